@@ -1,0 +1,38 @@
+// Built-in functions: numbers, comparisons, lists and symbols, conversion.
+#pragma once
+
+#include "values/cell.h"
+
+namespace tarvo {
+
+struct interp;
+
+// Numbers
+void COMPUTE(interp& I, CELLLIST* args, CELL& result, OPCODES op);
+void DO_RANDOM(interp& I, CELLLIST* args, CELL& result);
+void DO_SQRT(interp& I, CELLLIST* args, CELL& result);
+void DO_SIN(interp& I, CELLLIST* args, CELL& result);
+void DO_COS(interp& I, CELLLIST* args, CELL& result);
+void DO_EXP(interp& I, CELLLIST* args, CELL& result);
+
+// Comparisons
+void BINARYRELATIONS(interp& I, CELLLIST* args, CELL& result, OPCODES op);
+void STR_EQ(interp& I, CELLLIST* args, CELL& result);
+void STR_NE(interp& I, CELLLIST* args, CELL& result);
+void STR_GT(interp& I, CELLLIST* args, CELL& result);
+void STR_LT(interp& I, CELLLIST* args, CELL& result);
+
+// Lists, symbols and types
+void CAR(interp& I, CELLLIST* args, CELL& result);
+void CDR(interp& I, CELLLIST* args, CELL& result);
+void CONS(interp& I, CELLLIST* args, CELL& result);
+void MAKE_LIST(interp& I, CELLLIST* args, CELL& result);
+void TYPE_OF(interp& I, CELLLIST* args, CELL& result);
+void SPELLING(interp& I, CELLLIST* args, CELL& result);
+void MAKESYMBOL(interp& I, CELLLIST* args, CELL& result);
+void BOUNDP(interp& I, CELLLIST* args, CELL& result);
+
+// Conversion
+void COERCE(interp& I, CELLLIST* args, CELL& result);
+
+}  // namespace tarvo

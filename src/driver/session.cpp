@@ -1,0 +1,94 @@
+#include "driver/session.h"
+
+#include "driver/errors.h"
+#include "eval/eval.h"
+#include "persist/persist.h"
+#include "printer/printer.h"
+#include "reader/reader.h"
+#include "streams/streams.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+void WELCOME(interp& I) {
+    I.con.write(
+        "  Tarvo Lisp 1.0  (c) 2005\r\n"
+        "\r\n"
+        "  This interpreter is free software: you may use, copy and share it\r\n"
+        "  under the terms of the licence that comes with it, and it comes without any\r\n"
+        "warranty.\r\n");
+}
+
+void INIT(interp& I) {
+    I.UPCASEON = true;
+    INITFILES(I);
+    I.THROWN = false;
+    I.LOOK = ' ';
+    I.EXIT_CODE = true;
+    I.BREAK = false;
+    if (!I.args.empty() && I.args[0] == "-c") {
+        RESTORE(I);
+    } else {
+        LOADFILE(I, "tarvo.lib", I.RESULT, true);
+        I.con.clear_screen();
+        I.COUNTER = 0;
+        I.INPUTFILE = 0;
+        I.OUTPUTFILE = 0;
+        I.DESKFILEID = 0;
+        I.FILEID = 0;
+        I.ASSIGNEDDESKTOP = false;
+        for (int i = 1; i <= 3; ++i) I.PREVIOUSRES[i].clear();
+        WELCOME(I);
+    }
+    I.STOP = false;
+    WRITEPROMPT(I);
+    GETCHAR(I);
+}
+
+void STAR(interp& I, int n, CELL& result) { result = I.PREVIOUSRES[n]; }
+
+void READ_EVAL_PRINT(interp& I) {
+    if (FROMKEYBOARD(I) && I.EXIT_CODE) {
+        // The end of keyboard input between forms ends the session at once,
+        // without an empty step.
+        SKIPWHITE(I);
+        while (I.LOOK == ';') SKIPCOMMENT(I);
+    }
+    if (I.LOOK == end_of_input) {
+        I.STOP = true;
+        return;
+    }
+    // The form is owned here: a LOAD inside it runs nested steps of its own.
+    node_ref code(SCAN(I));
+    if (!I.EXIT_CODE) {
+        I.con.write(" ? > ");
+        GETCHAR(I);
+        return;
+    }
+    EVAL(I, code.get(), I.RESULT);
+    if (I.STOP) return;
+    if (!I.EXIT_CODE) {
+        I.con.write("?..> ");
+        return;
+    }
+    I.PREVIOUSRES[3] = std::move(I.PREVIOUSRES[2]);
+    I.PREVIOUSRES[2] = std::move(I.PREVIOUSRES[1]);
+    I.PREVIOUSRES[1] = I.RESULT;
+    if (FROMKEYBOARD(I)) {
+        PRINT(I, I.RESULT);
+        WRITEPROMPT(I);
+    }
+}
+
+int run_session(interp& I) {
+    INIT(I);
+    do {
+        I.EXIT_CODE = true;
+        READ_EVAL_PRINT(I);
+    } while (!I.STOP);
+    CLOSEALL(I);
+    I.con.flush();
+    return I.exit_status;
+}
+
+}  // namespace tarvo

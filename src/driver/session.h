@@ -1,0 +1,27 @@
+// Start-up, the banner and the read-eval-print loop.
+#pragma once
+
+#include <cstdint>
+
+#include "values/cell.h"
+
+namespace tarvo {
+
+struct interp;
+
+void INIT(interp& I);
+void WELCOME(interp& I);
+void READ_EVAL_PRINT(interp& I);
+inline bool FROMKEYBOARD(const interp& I);
+void STAR(interp& I, int n, CELL& result);
+
+// The whole session: INIT, the loop until STOP, CLOSEALL. Returns the exit code.
+int run_session(interp& I);
+
+}  // namespace tarvo
+
+#include "values/interp.h"
+
+namespace tarvo {
+inline bool FROMKEYBOARD(const interp& I) { return I.INPUTFILE == 0; }
+}  // namespace tarvo

@@ -1,0 +1,102 @@
+#include "eval/eval.h"
+
+#include "driver/errors.h"
+#include "driver/session.h"
+#include "eval/forms.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+void EVAL(interp& I, CELLLIST* p, CELL& result) {
+    if (I.THROWN || !I.EXIT_CODE) return;
+    const CELL& c = p->VALUE;
+    switch (c.TAG) {
+    case SYMTYPE::ID:
+        LOOKUP(I, c.SYM, result);
+        return;
+    case SYMTYPE::LST: {
+        CELLLIST* head = c.FIRST;
+        if (!head) {
+            result = c;
+            return;
+        }
+        if (stack_exhausted(I)) return;
+        if (head->VALUE.TAG == SYMTYPE::OP) EVAL_OP(I, head, result);
+        else if (head->VALUE.TAG == SYMTYPE::ID) EVAL_FUNC(I, head, result);
+        else ERROR(I, "Undefined function");
+        return;
+    }
+    case SYMTYPE::NULL_T:
+        result.clear();
+        return;
+    case SYMTYPE::SPEC:
+        if (c.BOOLVAL) result = c;
+        else result = CELL::empty_list();
+        return;
+    case SYMTYPE::OP:
+        switch (c.OPCODE) {
+        case OPCODES::TIMES: STAR(I, 1, result); return;
+        case OPCODES::STAR2: STAR(I, 2, result); return;
+        case OPCODES::STAR3: STAR(I, 3, result); return;
+        default: ERROR(I, "Illegal function call"); return;
+        }
+    default:
+        // Numbers, characters, strings, streams (and the never-made STRUCT
+        // and ARRAY) evaluate to themselves.
+        result = c;
+        return;
+    }
+}
+
+void eval_value(interp& I, const CELL& value, CELL& result) {
+    CELLLIST n;
+    n.VALUE = value;
+    EVAL(I, &n, result);
+}
+
+void QUOTE(interp& I, CELLLIST* args, CELL& result) {
+    if (!args) {
+        ERROR(I, "Function QUOTE needs an operand");
+        return;
+    }
+    if (args->NEXT) {
+        ERROR(I, "Too many arguments for QUOTE");
+        return;
+    }
+    result = args->VALUE;
+}
+
+void SETQ(interp& I, CELLLIST* args, CELL& result) {
+    // A missing value form is refused the same way as a missing name.
+    if (!args || args->VALUE.TAG != SYMTYPE::ID || !args->NEXT) {
+        ERROR(I, "setq: Variable expected");
+        return;
+    }
+    symbol* name = args->VALUE.SYM;
+    VARTABLE* binding = FINDVAR(name);
+    CELL value;
+    EVAL(I, args->NEXT, value);
+    if (!I.EXIT_CODE || I.THROWN) return;
+    if (binding) {
+        binding->value = value;
+    } else {
+        VARTABLE* rec;
+        PUSHVAR(I, I.GLOBALVAR, name, value, rec);
+    }
+    result = std::move(value);
+}
+
+void FUNC_EVAL(interp& I, CELLLIST* args, CELL& result) {
+    if (!args) {
+        ERROR(I, "EVAL needs a list as parameter");
+        return;
+    }
+    CELL value;
+    EVAL(I, args, value);
+    if (!I.EXIT_CODE || I.THROWN) return;
+    eval_value(I, value, result);
+}
+
+void DO_HELP(interp&, CELLLIST*, CELL&) {}
+
+}  // namespace tarvo

@@ -1,0 +1,29 @@
+// The table of user functions and macros, newest name first.
+#pragma once
+
+#include "values/cell.h"
+
+namespace tarvo {
+
+struct interp;
+
+struct FUNCTABLE {
+    symbol* name;
+    CELL params;  // the parameter list as written (LST)
+    CELL body;    // the body as written (LST)
+    bool macro = false;
+    FUNCTABLE* next = nullptr;
+};
+using PFUNCTABLE = FUNCTABLE*;
+
+// True and the entry when the name is defined.
+inline bool INTABLE(symbol* name, FUNCTABLE*& entry) {
+    entry = name->function;
+    return entry != nullptr;
+}
+
+// Enters a new entry; a name defined before keeps its place and takes the
+// new parameters, body and macro flag (the new entry is then freed).
+void PUSHFUNC(interp& I, FUNCTABLE*& entry);
+
+}  // namespace tarvo

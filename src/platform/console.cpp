@@ -1,0 +1,97 @@
+#include "platform/console.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace tarvo {
+
+std::string clean_input_line(std::string_view raw) {
+    if (!raw.empty() && raw.back() == '\n') raw.remove_suffix(1);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    std::string line;
+    for (char c : raw) {
+        if (c == 26) continue;
+        if (line.size() == max_input_line) break;
+        line.push_back(c);
+    }
+    return line;
+}
+
+bool scripted_console::read_line(std::string& line) {
+    if (pos_ >= input_.size()) return false;
+    size_t end = input_.find('\n', pos_);
+    end = end == std::string::npos ? input_.size() : end + 1;
+    line = clean_input_line(std::string_view(input_).substr(pos_, end - pos_));
+    pos_ = end;
+    return true;
+}
+
+namespace {
+
+// At a terminal the kernel's line discipline gives the echo, Backspace
+// editing and Ctrl-D; from a pipe the lines arrive without echo. Either way
+// the interpreter sees whole lines.
+class process_console : public console {
+public:
+    process_console() : out_is_tty_(isatty(STDOUT_FILENO) == 1) {}
+    ~process_console() override { flush(); }
+
+    void write(std::string_view s) override {
+        out_.append(s);
+        if (out_.size() >= 1 << 16) flush();
+    }
+
+    void clear_screen() override {
+        if (out_is_tty_) write("\x1b[H\x1b[2J");
+    }
+
+    void flush() override {
+        size_t done = 0;
+        while (done < out_.size()) {
+            ssize_t n = ::write(STDOUT_FILENO, out_.data() + done, out_.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;  // the screen is gone; nothing useful to do
+            done += static_cast<size_t>(n);
+        }
+        out_.clear();
+    }
+
+    bool read_line(std::string& line) override {
+        flush();
+        std::string raw;
+        for (;;) {
+            if (in_pos_ == in_len_) {
+                if (eof_) break;
+                ssize_t n = ::read(STDIN_FILENO, in_buf_, sizeof in_buf_);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) {
+                    eof_ = true;
+                    break;
+                }
+                in_pos_ = 0;
+                in_len_ = static_cast<size_t>(n);
+            }
+            char c = in_buf_[in_pos_++];
+            raw.push_back(c);
+            if (c == '\n') break;
+        }
+        if (raw.empty()) return false;
+        line = clean_input_line(raw);
+        return true;
+    }
+
+private:
+    bool out_is_tty_;
+    std::string out_;
+    char in_buf_[4096];
+    size_t in_pos_ = 0, in_len_ = 0;
+    bool eof_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<console> make_process_console() { return std::make_unique<process_console>(); }
+
+}  // namespace tarvo

@@ -1,0 +1,48 @@
+// The text console: the screen and the keyboard's line input.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tarvo {
+
+class console {
+public:
+    virtual ~console() = default;
+    // Writes at the cursor. Output may be buffered until flush() or the next read.
+    virtual void write(std::string_view s) = 0;
+    virtual void clear_screen() = 0;
+    // One line of keyboard input, without its line end, at most 254 characters,
+    // never holding the byte 26. False at the end of input.
+    virtual bool read_line(std::string& line) = 0;
+    virtual void flush() = 0;
+};
+
+constexpr size_t max_input_line = 254;
+
+// The process's own terminal or pipes (standard input and output).
+std::unique_ptr<console> make_process_console();
+
+// A console fed from a string and recording what is written; for tests.
+class scripted_console : public console {
+public:
+    explicit scripted_console(std::string input) : input_(std::move(input)) {}
+    void write(std::string_view s) override { output_.append(s); }
+    void clear_screen() override { output_ += "<CLS>"; }
+    bool read_line(std::string& line) override;
+    void flush() override {}
+    const std::string& output() const { return output_; }
+    void clear_output() { output_.clear(); }
+
+private:
+    std::string input_;
+    size_t pos_ = 0;
+    std::string output_;
+};
+
+// Cleans one raw input line the way the keyboard delivers it: the line end and
+// any byte 26 removed, cut to 254 characters.
+std::string clean_input_line(std::string_view raw);
+
+}  // namespace tarvo

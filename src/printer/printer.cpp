@@ -1,0 +1,114 @@
+#include "printer/printer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "values/interp.h"
+#include "values/tables.h"
+
+namespace tarvo {
+
+std::string format_float(double x) {
+    if (x == 0) return " 0.000000000000000E+000";
+    if (std::isnan(x)) return " NAN";
+    if (std::isinf(x)) return x < 0 ? "-INF" : " INF";
+    // glibc writes the exact decimal expansion, so rounding the digits
+    // ourselves gives 16 significant digits with halves rounded up.
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.60e", std::fabs(x));
+    std::string digits;
+    const char* q = buf;
+    for (; *q && *q != 'e'; ++q)
+        if (*q != '.') digits.push_back(*q);
+    int exponent = std::atoi(q + 1);
+    std::string d = digits.substr(0, 16);
+    if (digits[16] >= '5') {
+        int i = 15;
+        while (i >= 0 && d[static_cast<size_t>(i)] == '9') d[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++d[static_cast<size_t>(i)];
+        } else {
+            d = "1000000000000000";
+            ++exponent;
+        }
+    }
+    char out[64];
+    std::snprintf(out, sizeof out, "%c%c.%sE%c%03d", x < 0 ? '-' : ' ', d[0], d.c_str() + 1,
+                  exponent < 0 ? '-' : '+', std::abs(exponent));
+    return out;
+}
+
+namespace {
+
+void append_atom(std::string& out, const CELL& c) {
+    switch (c.TAG) {
+    case SYMTYPE::FIXNUM: out += std::to_string(c.INTVAL); break;
+    case SYMTYPE::CHAR: out += "#\\"; out.push_back(static_cast<char>(c.CHARVAL)); break;
+    case SYMTYPE::ID: out += c.SYM->name->view(); break;
+    case SYMTYPE::OP: out += keyword(c.OPCODE); break;
+    case SYMTYPE::SPEC: out += c.BOOLVAL ? "T" : "NIL"; break;
+    case SYMTYPE::FLOAT: out += format_float(c.FLOATVAL); break;
+    case SYMTYPE::RATIO:
+        out += std::to_string(c.NUMER());
+        out += '/';
+        out += std::to_string(c.DENOM());
+        break;
+    case SYMTYPE::STRING: {
+        // Built as one counted string: a long string loses its closing quote.
+        std::string quoted = "\"";
+        quoted += c.TEXT->view();
+        quoted += '"';
+        if (quoted.size() > max_text) quoted.resize(max_text);
+        out += quoted;
+        break;
+    }
+    case SYMTYPE::FILE_T: out += c.TEXT->view(); break;
+    default: break;  // NULL, STRUCT and ARRAY print as nothing
+    }
+}
+
+}  // namespace
+
+std::string printed_form(const CELL& c) {
+    if (c.TAG != SYMTYPE::LST) {
+        std::string out;
+        append_atom(out, c);
+        return out;
+    }
+    // Lists are walked with an explicit stack: any depth of nesting prints.
+    struct frame {
+        const CELLLIST* next;
+        bool first;
+    };
+    std::string out = "(";
+    std::vector<frame> open{{c.FIRST, true}};
+    while (!open.empty()) {
+        frame& f = open.back();
+        if (!f.next) {
+            out += ')';
+            open.pop_back();
+            continue;
+        }
+        if (!f.first) out += ' ';
+        f.first = false;
+        const CELLLIST* n = f.next;
+        f.next = n->NEXT;
+        if (n->VALUE.TAG == SYMTYPE::LST) {
+            out += '(';
+            open.push_back({n->VALUE.FIRST, true});  // f is not used after this
+        } else {
+            append_atom(out, n->VALUE);
+        }
+    }
+    return out;
+}
+
+void put_text(interp& I, std::string_view s) {
+    if (I.OUTPUTFILE == 0) I.con.write(s);
+    else I.FILES[I.OUTPUTFILE].FILEVAR.write(s);
+}
+
+void PRINT(interp& I, const CELL& c) { put_text(I, printed_form(c)); }
+
+}  // namespace tarvo

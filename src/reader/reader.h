@@ -1,0 +1,42 @@
+// The reader: characters from the keyboard or the current input file into forms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "values/cell.h"
+
+namespace tarvo {
+
+struct interp;
+
+constexpr uint8_t end_of_input = 26;
+
+// Character source and classes
+void GETCHAR(interp& I);
+inline bool ISWHITE(uint8_t c) { return c == 9 || c == 10 || c == 13 || c == 32; }
+inline bool ISDIGIT(uint8_t c) { return c >= '0' && c <= '9'; }
+bool ISALPHA(uint8_t c);
+inline bool ISALNUM(uint8_t c) { return ISALPHA(c) || ISDIGIT(c); }
+uint8_t UPPERCASE(const interp& I, uint8_t c);
+void SKIPWHITE(interp& I);
+void SKIPCOMMENT(interp& I);
+void MATCH(interp& I, uint8_t c);
+// A whole new line from the keyboard, without its line end (false at the end of input).
+bool keyboard_read_line(interp& I, std::string& line);
+
+// Atoms: each fills the node p.
+void GETNAME(interp& I, CELLLIST* p);
+void GETNUM(interp& I, CELLLIST* p);
+void GETSTRING(interp& I, CELLLIST* p);
+void GETCHARACTER(interp& I, CELLLIST* p);
+int16_t STR2INT(const std::string& digits);
+
+// Forms: one complete form from the current input as a new node that the
+// caller owns, or null while an error is pending.
+CELLLIST* SCAN(interp& I);
+void GETLIST(interp& I, CELLLIST* p);
+// Wraps the form in node p into (QUOTE form) and the like; q is ' ` , or @.
+CELLLIST* ADDQUOTE(CELLLIST* p, uint8_t q);
+
+}  // namespace tarvo

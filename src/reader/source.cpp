@@ -1,0 +1,73 @@
+// Where the reader's characters come from, and the character classes.
+#include "driver/errors.h"
+#include "reader/reader.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+bool keyboard_read_line(interp& I, std::string& line) {
+    if (I.keyboard_ended || !I.con.read_line(line)) {
+        I.keyboard_ended = true;
+        line.clear();
+        return false;
+    }
+    return true;
+}
+
+void GETCHAR(interp& I) {
+    if (I.INPUTFILE != 0) {
+        I.LOOK = I.FILES[I.INPUTFILE].FILEVAR.read_char();
+        return;
+    }
+    if (I.keyboard_pos >= I.keyboard_line.size()) {
+        std::string line;
+        if (!keyboard_read_line(I, line)) {
+            // The end of piped input, or Ctrl-D: ends the session like QUIT.
+            I.LOOK = end_of_input;
+            return;
+        }
+        I.keyboard_line = std::move(line);
+        I.keyboard_line += "\r\n";
+        I.keyboard_pos = 0;
+    }
+    I.LOOK = static_cast<uint8_t>(I.keyboard_line[I.keyboard_pos++]);
+}
+
+bool ISALPHA(uint8_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128) return true;
+    switch (c) {
+    case '!': case '$': case '%': case '&': case '*': case '+': case '-': case '.': case '/':
+    case ':': case '<': case '=': case '>': case '\\': case '^': case '_': case '~': case '|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+uint8_t UPPERCASE(const interp& I, uint8_t c) {
+    if (I.UPCASEON && c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
+    return c;
+}
+
+void SKIPWHITE(interp& I) {
+    while (ISWHITE(I.LOOK)) GETCHAR(I);
+}
+
+void SKIPCOMMENT(interp& I) {
+    // A comment runs to the next carriage return, or to the end of the input.
+    while (I.LOOK != 13 && I.LOOK != end_of_input) GETCHAR(I);
+    SKIPWHITE(I);
+}
+
+void MATCH(interp& I, uint8_t c) {
+    if (I.LOOK == c) {
+        GETCHAR(I);
+        return;
+    }
+    std::string what = " \"";
+    what += static_cast<char>(c);
+    what += '"';
+    EXPECTED(I, what);
+}
+
+}  // namespace tarvo

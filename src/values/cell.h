@@ -1,0 +1,219 @@
+// The value model: the tagged CELL, list nodes and the immutable shared texts.
+//
+// A CELL is 16 bytes: a one-byte tag and an 8-byte payload. Strings and stream
+// names point at reference-counted immutable text; identifiers point at an
+// interned symbol, so comparing names is comparing pointers. List nodes are
+// reference counted and never changed once another value can see them, so a
+// list is reclaimed as soon as nothing refers to it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace tarvo {
+
+// The order is part of the language: TYPENAMES is indexed by it.
+enum class SYMTYPE : uint8_t {
+    FIXNUM, CHAR, ID, OP, LST, NULL_T, SPEC, FLOAT, RATIO, STRING, FILE_T, STRUCT, ARRAY
+};
+
+// The 76 operators, in the order of KWLIST.
+enum class OPCODES : uint8_t {
+    STAR2, STAR3, PLUS, TIMES, MINUS, SLASH, RANDOM, SETQ, FORMAT, PRINT,
+    PRINC, TERPRI, READ_LINE, READ, WRITE_LINE, WRITE, TYPE_OF, DOTIMES, DOLIST, DOLOOP,
+    LOOP, RETURN, QUOTE, BACKQUOTE, COMMA, COMMA_AT, DEFUN, DEFMACRO, LOAD, QUIT,
+    BYE, CAR, CDR, CONS, EVAL, LIST, LET, LET_STAR, NUM_EQ, NUM_NE,
+    NUM_LT, NUM_GT, NUM_LE, NUM_GE, EQ, STRING_EQ, STRING_NE, STRING_GT, STRING_LT, BOUNDP,
+    IF, COND, SQRT, SIN, COS, HELP, COERCE, OPEN, CLOSE, SYMBOL_NAME,
+    MAKE_SYMBOL, LAMBDA, CATCH, THROW, WRITE_FUNC, SAVE_FUNC, INIT_FILE, SF, REFRESH, DO,
+    DO_STAR, LOAD_FONT, LOAD_KEYB, UNLOAD_FONT, UNLOAD_KEYB, EXP
+};
+constexpr int opcode_count = 76;
+
+// Every name, string and message is at most this long; longer ones are cut.
+constexpr size_t max_text = 255;
+
+// Immutable, reference-counted text of at most 255 bytes.
+struct text {
+    uint32_t refs;
+    uint8_t len;
+    char bytes[1];  // allocated to len + 1, NUL-terminated for convenience
+
+    std::string_view view() const { return {bytes, len}; }
+};
+
+text* make_text(std::string_view s);  // cuts at 255 bytes; refs = 1
+inline void retain(text* t) { ++t->refs; }
+void release(text* t);
+
+struct VARTABLE;
+struct FUNCTABLE;
+
+// An interned identifier. Lives until the process ends; the same spelling
+// always yields the same symbol, so names compare by pointer.
+struct symbol {
+    text* name;
+    VARTABLE* binding = nullptr;   // the visible binding, the newest of this name
+    FUNCTABLE* function = nullptr; // the function table entry of this name
+};
+
+struct CELLLIST;
+
+struct CELL {
+    SYMTYPE TAG;
+    union {
+        int16_t INTVAL;
+        uint8_t CHARVAL;
+        OPCODES OPCODE;
+        bool BOOLVAL;
+        double FLOATVAL;
+        int16_t RAT[2];   // NUMER, DENOM
+        text* TEXT;       // STRING and FILE
+        symbol* SYM;      // ID
+        CELLLIST* FIRST;  // LST
+        uint64_t bits;
+    };
+
+    CELL() : TAG(SYMTYPE::NULL_T), bits(0) {}
+    CELL(const CELL& c) : TAG(c.TAG), bits(c.bits) { hold(); }
+    CELL(CELL&& c) noexcept : TAG(c.TAG), bits(c.bits) { c.TAG = SYMTYPE::NULL_T; c.bits = 0; }
+    CELL& operator=(const CELL& c) {
+        if (this != &c) { CELL keep(c); swap(keep); }
+        return *this;
+    }
+    CELL& operator=(CELL&& c) noexcept {
+        if (this != &c) { drop(); TAG = c.TAG; bits = c.bits; c.TAG = SYMTYPE::NULL_T; c.bits = 0; }
+        return *this;
+    }
+    ~CELL() { drop(); }
+
+    void swap(CELL& o) noexcept {
+        SYMTYPE t = TAG; TAG = o.TAG; o.TAG = t;
+        uint64_t b = bits; bits = o.bits; o.bits = b;
+    }
+    // Turns the cell into NULL, dropping what it held.
+    void clear() { drop(); TAG = SYMTYPE::NULL_T; bits = 0; }
+
+    int16_t NUMER() const { return RAT[0]; }
+    int16_t DENOM() const { return RAT[1]; }
+    std::string_view name() const;  // TEXT of ID, STRING and FILE cells
+
+    // Constructors of the value kinds.
+    static CELL fixnum(int16_t v) { CELL c; c.TAG = SYMTYPE::FIXNUM; c.INTVAL = v; return c; }
+    static CELL character(uint8_t v) { CELL c; c.TAG = SYMTYPE::CHAR; c.CHARVAL = v; return c; }
+    static CELL op(OPCODES v) { CELL c; c.TAG = SYMTYPE::OP; c.OPCODE = v; return c; }
+    static CELL spec(bool v) { CELL c; c.TAG = SYMTYPE::SPEC; c.BOOLVAL = v; return c; }
+    static CELL flonum(double v) { CELL c; c.TAG = SYMTYPE::FLOAT; c.FLOATVAL = v; return c; }
+    static CELL ratio(int16_t n, int16_t d) {
+        CELL c; c.TAG = SYMTYPE::RATIO; c.RAT[0] = n; c.RAT[1] = d; return c;
+    }
+    static CELL id(symbol* s) { CELL c; c.TAG = SYMTYPE::ID; c.SYM = s; return c; }
+    static CELL string(std::string_view s);  // STRING
+    static CELL file(std::string_view s);    // FILE
+    static CELL empty_list() { CELL c; c.TAG = SYMTYPE::LST; c.FIRST = nullptr; return c; }
+    // A list cell that takes over one reference to first.
+    static CELL list_adopt(CELLLIST* first) { CELL c; c.TAG = SYMTYPE::LST; c.FIRST = first; return c; }
+
+private:
+    inline void hold() const;
+    inline void drop();
+};
+static_assert(sizeof(CELL) == 16, "a CELL is a tag and an 8-byte payload");
+
+// A list node. VALUE and NEXT are fixed once the node is linked into a list
+// that anything else can see; builders only append to their own fresh tail.
+struct CELLLIST {
+    CELL VALUE;
+    CELLLIST* NEXT = nullptr;  // holds one reference
+    uint32_t refs = 1;
+};
+using PCELLLIST = CELLLIST*;
+
+CELLLIST* new_node(CELL value, CELLLIST* next = nullptr);  // next: reference adopted
+inline void retain(CELLLIST* n) { ++n->refs; }
+void release(CELLLIST* n);  // iterative, so long lists never overflow the stack
+
+inline void CELL::hold() const {
+    switch (TAG) {
+    case SYMTYPE::LST: if (FIRST) ++FIRST->refs; break;
+    case SYMTYPE::STRING: case SYMTYPE::FILE_T: ++TEXT->refs; break;
+    default: break;
+    }
+}
+inline void CELL::drop() {
+    switch (TAG) {
+    case SYMTYPE::LST: if (FIRST) release(FIRST); break;
+    case SYMTYPE::STRING: case SYMTYPE::FILE_T: release(TEXT); break;
+    default: break;
+    }
+}
+
+inline std::string_view CELL::name() const {
+    if (TAG == SYMTYPE::ID) return SYM->name->view();
+    if (TAG == SYMTYPE::STRING || TAG == SYMTYPE::FILE_T) return TEXT->view();
+    return {};
+}
+
+// Truth: NIL and the empty list are false, everything else is true.
+inline bool is_false(const CELL& c) {
+    return (c.TAG == SYMTYPE::SPEC && !c.BOOLVAL) || (c.TAG == SYMTYPE::LST && !c.FIRST);
+}
+
+// Builds a list front to back in O(1) per element; the result is the same as
+// appending with ADDTOLIST, which walks to the end each time.
+class list_builder {
+public:
+    list_builder() = default;
+    list_builder(const list_builder&) = delete;
+    list_builder& operator=(const list_builder&) = delete;
+    ~list_builder() { if (head_) release(head_); }
+
+    void ADDTOLIST(CELL value);
+    void append_node(CELLLIST* node);  // adopts node (its NEXT must be null)
+    bool empty() const { return !head_; }
+    CELLLIST* head() const { return head_; }
+    CELL take();  // the LST cell; the builder is empty afterwards
+
+private:
+    CELLLIST* head_ = nullptr;
+    CELLLIST* tail_ = nullptr;
+};
+
+// Length of a node chain.
+inline size_t chain_length(const CELLLIST* p) {
+    size_t n = 0;
+    for (; p; p = p->NEXT) ++n;
+    return n;
+}
+
+}  // namespace tarvo
+
+namespace tarvo {
+
+// Owns one reference to a node, such as a form just read.
+class node_ref {
+public:
+    node_ref() = default;
+    explicit node_ref(CELLLIST* p) : p_(p) {}
+    node_ref(const node_ref&) = delete;
+    node_ref& operator=(const node_ref&) = delete;
+    node_ref(node_ref&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+    node_ref& operator=(node_ref&& o) noexcept {
+        if (this != &o) { reset(o.p_); o.p_ = nullptr; }
+        return *this;
+    }
+    ~node_ref() { if (p_) release(p_); }
+
+    CELLLIST* get() const { return p_; }
+    CELLLIST* operator->() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    void reset(CELLLIST* p = nullptr) { if (p_) release(p_); p_ = p; }  // adopts p
+    CELLLIST* take() { CELLLIST* p = p_; p_ = nullptr; return p; }
+
+private:
+    CELLLIST* p_ = nullptr;
+};
+
+}  // namespace tarvo

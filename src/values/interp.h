@@ -1,0 +1,76 @@
+// All of the interpreter's state, in one object.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "eval/function_table.h"
+#include "eval/variables.h"
+#include "platform/console.h"
+#include "streams/file_table.h"
+#include "values/cell.h"
+#include "values/symbols.h"
+
+namespace tarvo {
+
+struct CATCHENTRY;  // an active CATCH tag
+
+struct interp {
+    explicit interp(console& screen) : con(screen) {}
+    interp(const interp&) = delete;
+    interp& operator=(const interp&) = delete;
+    ~interp();
+
+    console& con;
+    symbol_table symbols;
+
+    // Session
+    CELL RESULT;
+    CELL PREVIOUSRES[4];  // 1..3 used: 1 is the newest value
+    bool STOP = false;
+    bool EXIT_CODE = true;  // no error reported in this top-level step
+    int16_t COUNTER = 0;
+    int exit_status = 0;     // what the process ends with
+    std::vector<std::string> args;  // command-line arguments after the program name
+
+    // Reader
+    uint8_t LOOK = ' ';
+    bool UPCASEON = true;
+    std::string keyboard_line;  // the current keyboard line with its CR LF
+    size_t keyboard_pos = 0;
+    bool keyboard_ended = false;
+
+    // Evaluator
+    bool THROWN = false;
+    bool BREAK = false;
+    CATCHENTRY* GLOBALRESULT = nullptr;
+    VARTABLE* GLOBALVAR = nullptr;
+    FUNCTABLE* FUNCTAB = nullptr;
+    uintptr_t stack_limit = 0;  // evaluation stops with an error below this address
+    std::mt19937 random_generator{20050101u};  // fixed seed: every start draws the same numbers
+
+    // Streams
+    file_slots FILES;
+    int16_t INPUTFILE = 0;
+    int16_t OUTPUTFILE = 0;
+    int16_t FILEID = 0;
+    int16_t DESKFILEID = 0;
+    bool ASSIGNEDDESKTOP = false;
+
+    // Recycled records, so binding and unbinding allocate nothing in the steady state.
+    VARTABLE* free_vars = nullptr;
+    LOCALVAR* free_locals = nullptr;
+
+    // Frequently used identifiers.
+    symbol* sym_optional = symbols.intern("&OPTIONAL");
+    symbol* sym_rest = symbols.intern("&REST");
+    symbol* sym_anonym = symbols.intern("ANONYM:");
+};
+
+// True when the process stack is nearly used up; reports the error then.
+// Every routine that recurses on values or forms calls it.
+bool stack_exhausted(interp& I);
+
+}  // namespace tarvo

@@ -1,0 +1,33 @@
+#include "values/tables.h"
+
+#include <unordered_map>
+
+namespace tarvo {
+
+const std::array<std::string_view, opcode_count> KWLIST = {
+    "**", "***", "+", "*", "-", "/", "RANDOM", "SETQ", "FORMAT", "PRINT",
+    "PRINC", "TERPRI", "READ-LINE", "READ", "WRITE-LINE", "WRITE", "TYPE-OF", "DOTIMES", "DOLIST", "DOLOOP",
+    "LOOP", "RETURN", "QUOTE", "BACKQUOTE", "COMMA", "COMMA-AT", "DEFUN", "DEFMACRO", "LOAD", "QUIT",
+    "BYE", "CAR", "CDR", "CONS", "EVAL", "LIST", "LET", "LET*", "=", "/=",
+    "<", ">", "<=", ">=", "EQ", "STRING=", "STRING/=", "STRING>", "STRING<", "BOUNDP",
+    "IF", "COND", "SQRT", "SIN", "COS", "HELP", "COERCE", "OPEN", "CLOSE", "SYMBOL-NAME",
+    "MAKE-SYMBOL", "LAMBDA", "CATCH", "THROW", "WRITE-FUNC", "SAVE-FUNC", "INIT-FILE", "SF", "REFRESH", "DO",
+    "DO*", "LOAD-FONT", "LOAD-KEYB", "UNLOAD-FONT", "UNLOAD-KEYB", "EXP",
+};
+
+const std::array<std::string_view, 13> TYPENAMES = {
+    "FIXNUM", "CHAR", "ID", "OP", "LST", "NULL", "SPEC", "FLOAT", "RATIO", "STRING", "FILE", "STRUCT", "ARRAY",
+};
+
+int ISKEYWORD(std::string_view s) {
+    // Keywords are distinct, so a hash lookup answers exactly as a linear search would.
+    static const std::unordered_map<std::string_view, int> index = [] {
+        std::unordered_map<std::string_view, int> m;
+        for (int i = 0; i < opcode_count; ++i) m.emplace(KWLIST[i], i + 1);
+        return m;
+    }();
+    auto it = index.find(s);
+    return it == index.end() ? 0 : it->second;
+}
+
+}  // namespace tarvo
