@@ -4,10 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/text_file.h"
 
 namespace tarvo {
+
+struct interp;
 
 enum class DIRECTION_T : int32_t { INPUT = 0, OUTPUT = 1, NOT_SET = 2 };
 
@@ -31,5 +34,20 @@ public:
 private:
     std::array<FILEENTRY, last_slot - first_slot + 1> slots_;
 };
+
+// Longest text a FILENAME or STREAMNAME holds.
+constexpr size_t max_file_name = 255;
+
+// "STREAM" and the id in at least two digits: 1 gives STREAM01.
+std::string stream_name(int id);
+
+// Obtains the stream slot (1..20) for a file name and marks it open. On
+// failure ERROR has been called and false is returned; id is then unchanged
+// ("Too many open files") or the slot that is already open.
+bool NEWFILE(interp& I, std::string_view name, int16_t& id);
+// The first slot 1..20 whose FILENAME is exactly name, else 0.
+void GETFILEIDFROMNAME(const interp& I, std::string_view name, int16_t& id);
+// The first slot 1..20 whose STREAMNAME is exactly the given name, else 0.
+void GETFILEID(const interp& I, std::string_view stream, int16_t& id);
 
 }  // namespace tarvo
