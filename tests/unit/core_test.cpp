@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "eval/variables.h"
+#include "printer/printer.h"
+#include "session_harness.h"
+#include "values/interp.h"
+
+namespace tarvo {
+namespace {
+
+TEST(FloatFormat, SixteenDigitsAndThreeDigitExponent) {
+    struct { double x; const char* printed; } cases[] = {
+        {1.5, " 1.500000000000000E+000"},
+        {-0.25, "-2.500000000000000E-001"},
+        {100.0, " 1.000000000000000E+002"},
+        {0.1, " 1.000000000000000E-001"},
+        {1.0 / 3, " 3.333333333333333E-001"},
+        {2.0 / 3, " 6.666666666666666E-001"},
+        {1e-299, " 1.000000000000000E-299"},  // 9.99...99919E-300 rounds up into the next decade
+        {12345.678, " 1.234567800000000E+004"},
+        {0.0, " 0.000000000000000E+000"},
+        {-0.0, " 0.000000000000000E+000"},
+        {1e300, " 1.000000000000000E+300"},
+        {5e-324, " 4.940656458412465E-324"},
+        {-1.7976931348623157e308, "-1.797693134862316E+308"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(format_float(c.x), c.printed) << c.x;
+        EXPECT_EQ(format_float(c.x).size(), 23u);
+    }
+}
+
+TEST(Printer, ListsNullElementsAndLongStrings) {
+    list_builder b;
+    b.ADDTOLIST(CELL::fixnum(1));
+    b.ADDTOLIST(CELL());
+    b.ADDTOLIST(CELL::flonum(2.5));
+    b.ADDTOLIST(CELL::empty_list());
+    EXPECT_EQ(printed_form(b.take()), "(1   2.500000000000000E+000 ())");
+    // The quotes are part of one counted string of 255 characters.
+    EXPECT_EQ(printed_form(CELL::string(std::string(253, 'x'))), "\"" + std::string(253, 'x') + "\"");
+    EXPECT_EQ(printed_form(CELL::string(std::string(254, 'x'))), "\"" + std::string(254, 'x'));
+    EXPECT_EQ(printed_form(CELL::string(std::string(255, 'x'))), "\"" + std::string(254, 'x'));
+    EXPECT_EQ(printed_form(CELL::character(' ')), "#\\ ");
+    EXPECT_EQ(printed_form(CELL::ratio(-3, 4)), "-3/4");
+}
+
+TEST(Printer, DeepNestingPrintsWithoutRecursion) {
+    CELL nested = CELL::empty_list();
+    for (int i = 0; i < 200000; ++i) nested = CELL::list_adopt(new_node(nested));
+    std::string s = printed_form(nested);
+    EXPECT_EQ(s.size(), 2u * 200001);
+    EXPECT_EQ(s.substr(0, 3), "(((");
+}
+
+class VariableStack : public ::testing::Test {
+protected:
+    scripted_console screen{""};
+    interp I{screen};
+    symbol* x = I.symbols.intern("X");
+    symbol* y = I.symbols.intern("Y");
+
+    std::string stack_names() {
+        std::string s;
+        for (VARTABLE* v = I.GLOBALVAR; v; v = v->next) s += std::string(v->name->name->view()) + " ";
+        return s;
+    }
+};
+
+TEST_F(VariableStack, NewestBindingWinsAndDisposalFromTheMiddleKeepsOrder) {
+    VARTABLE *g, *local;
+    PUSHVAR(I, I.GLOBALVAR, x, CELL::fixnum(1), g);
+    PUSHVAR(I, I.GLOBALVAR, x, CELL::fixnum(2), local);
+    VARTABLE* later_global;
+    PUSHVAR(I, I.GLOBALVAR, y, CELL::fixnum(3), later_global);
+    EXPECT_EQ(FINDVAR(x)->value.INTVAL, 2);
+    EXPECT_EQ(stack_names(), "Y X X ");
+    DISPOSEVAR(I, local);
+    EXPECT_EQ(local, nullptr);
+    EXPECT_EQ(FINDVAR(x)->value.INTVAL, 1);
+    EXPECT_EQ(FINDVAR(y)->value.INTVAL, 3);
+    EXPECT_EQ(stack_names(), "Y X ");
+}
+
+TEST_F(VariableStack, PrivateListsPublishAllAtOnceWithTheFirstOnTop) {
+    VARTABLE* priv = nullptr;
+    VARTABLE *a, *b;
+    LOCALVAR* locals = nullptr;
+    PUSHVAR(I, priv, x, CELL::fixnum(1), a);
+    ADDTOLOCAL(I, locals, a);
+    PUSHVAR(I, priv, x, CELL::fixnum(2), b);
+    ADDTOLOCAL(I, locals, b);
+    EXPECT_EQ(FINDVAR(x), nullptr);  // nothing visible before publication
+    ADDTOGLOBAL(I, priv);
+    EXPECT_EQ(priv, nullptr);
+    EXPECT_EQ(FINDVAR(x)->value.INTVAL, 2);  // the later one is visible
+    DISPOSEALL(I, locals);
+    EXPECT_EQ(FINDVAR(x), nullptr);
+    EXPECT_EQ(I.GLOBALVAR, nullptr);
+}
+
+TEST_F(VariableStack, UnpublishedBindingsAreFreedWithoutTouchingTheStack) {
+    VARTABLE* g;
+    PUSHVAR(I, I.GLOBALVAR, x, CELL::fixnum(1), g);
+    VARTABLE* priv = nullptr;
+    VARTABLE* p;
+    LOCALVAR* locals = nullptr;
+    PUSHVAR(I, priv, x, CELL::fixnum(2), p);
+    ADDTOLOCAL(I, locals, p);
+    DISPOSEALL(I, locals);
+    EXPECT_EQ(FINDVAR(x)->value.INTVAL, 1);
+    EXPECT_EQ(stack_names(), "X ");
+}
+
+TEST(Session, DeeplyNestedInputReportsStackOverflowAndGoesOn) {
+    // 200,000 nested lists over many lines on a small stack, then a good form.
+    std::string input;
+    for (int i = 0; i < 2000; ++i) input += std::string(100, '(') + "\n";
+    for (int i = 0; i < 2000; ++i) input += std::string(100, ')') + "\n";
+    input += "'DONE\n";
+    std::string out = testing::run_transcript(input, size_t{8} << 20);
+    EXPECT_NE(out.find("Error : Stack overflow"), std::string::npos);
+    EXPECT_NE(out.find("DONE\r\n\r\n["), std::string::npos);
+}
+
+TEST(Session, PromptCounterWrapsAfter32767) {
+    std::string input;
+    for (int i = 0; i < 32768; ++i) input += "1\n";
+    std::string out = testing::run_transcript(input);
+    EXPECT_NE(out.find("[32767]> 1\r\n\r\n[-32768]> "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarvo
