@@ -122,7 +122,7 @@ TEST(console_backend_test, a_font_that_is_not_8x16_is_reported_not_changed) {
         EXPECT_EQ(result.code, glyphset::status_adapter_failed) << c.message_part;
         EXPECT_NE(result.message.find(c.message_part), std::string::npos) << result.message;
         EXPECT_EQ(kernel.ops, std::vector<unsigned>{KD_FONT_OP_GET}) << "nothing may be written";
-        EXPECT_EQ(kernel.font, before);
+        EXPECT_TRUE(kernel.font == before) << c.message_part << ": the font changed";
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(load_test, no_buffer_means_nothing_is_read_or_written) {
     EXPECT_EQ(result.code, glyphset::status_no_memory);
     EXPECT_NE(result.message.find("memory"), std::string::npos);
     adapter.reset();
-    EXPECT_EQ(read_file(dir / "vga.bin"), device_bytes);
+    EXPECT_TRUE(read_file(dir / "vga.bin") == device_bytes) << "the adapter changed";
 }
 
 TEST_F(load_test, the_buffer_is_freed_after_success_and_failure) {

@@ -30,7 +30,7 @@ protected:
     }
 
     // The device as it was before the run, byte for byte.
-    void expect_device_unchanged() { EXPECT_EQ(read_file(device()), device_bytes); }
+    void expect_device_unchanged() { EXPECT_TRUE(read_file(device()) == device_bytes) << "the adapter changed"; }
 
     scratch_dir dir;
     bytes rom, block0, device_bytes;
@@ -158,7 +158,7 @@ TEST_P(wrong_device_test, device_of_another_size_is_refused_untouched) {
         run_result r = run_program({arg}, {dir.path(), dir / "vga.bin", true});
         EXPECT_EQ(r.exit_code, 20) << arg;
         EXPECT_NE(r.err.find("not 8192"), std::string::npos) << r.err;
-        EXPECT_EQ(read_file(dir / "vga.bin"), device) << arg;
+        EXPECT_TRUE(read_file(dir / "vga.bin") == device) << arg << ": the adapter changed";
     }
 }
 

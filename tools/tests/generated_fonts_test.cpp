@@ -207,7 +207,7 @@ TEST_F(generated_keymaps_test, loadkeys_reads_them_as_it_reads_the_originals) {
             << flat << ": " << read_text(at("err.txt"));
         bytes a = read_all(at("a.bin"));
         EXPECT_GT(a.size(), 100u);
-        EXPECT_EQ(a, read_all(at("b.bin"))) << k.code_page;
+        EXPECT_TRUE(a == read_all(at("b.bin"))) << k.code_page << ": loadkeys builds a different table";
     }
 }
 
