@@ -1,6 +1,8 @@
 // Built-in functions: numbers, comparisons, lists and symbols, conversion.
 #pragma once
 
+#include <string_view>
+
 #include "values/cell.h"
 
 namespace tarvo {
@@ -31,6 +33,8 @@ void TYPE_OF(interp& I, CELLLIST* args, CELL& result);
 void SPELLING(interp& I, CELLLIST* args, CELL& result);
 void MAKESYMBOL(interp& I, CELLLIST* args, CELL& result);
 void BOUNDP(interp& I, CELLLIST* args, CELL& result);
+// The name TYPE-OF gives to a value of type t.
+std::string_view type_of_name(SYMTYPE t);
 
 // Conversion
 void COERCE(interp& I, CELLLIST* args, CELL& result);

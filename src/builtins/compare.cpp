@@ -1,14 +1,114 @@
-// Handlers still being written report themselves as not available.
+// The numeric relations, EQ and the string relations.
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 #include "builtins/builtins.h"
-#include "eval/pending.h"
+#include "builtins/numbers.h"
+#include "driver/errors.h"
+#include "eval/eval.h"
 #include "values/interp.h"
 
 namespace tarvo {
 
-void BINARYRELATIONS(interp& I, CELLLIST*, CELL&, OPCODES) { not_available(I, "Comparison"); }
-void STR_EQ(interp& I, CELLLIST*, CELL&) { not_available(I, "STRING="); }
-void STR_NE(interp& I, CELLLIST*, CELL&) { not_available(I, "STRING/="); }
-void STR_GT(interp& I, CELLLIST*, CELL&) { not_available(I, "STRING>"); }
-void STR_LT(interp& I, CELLLIST*, CELL&) { not_available(I, "STRING<"); }
+namespace {
+
+inline bool stopped(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
+
+// Symbols are interned, so equal names are the same symbol.
+bool is_eq(const CELL& a, const CELL& b) {
+    if (a.TAG != b.TAG) return false;
+    switch (a.TAG) {
+    case SYMTYPE::ID: return a.SYM == b.SYM;
+    case SYMTYPE::OP: return a.OPCODE == b.OPCODE;
+    case SYMTYPE::SPEC: return a.BOOLVAL == b.BOOLVAL;
+    default: return false;
+    }
+}
+
+template <typename T>
+bool relation_holds(OPCODES op, T a, T b) {
+    switch (op) {
+    case OPCODES::NUM_EQ: return a == b;
+    case OPCODES::NUM_NE: return a != b;
+    case OPCODES::NUM_LT: return a < b;
+    case OPCODES::NUM_GT: return a > b;
+    case OPCODES::NUM_LE: return a <= b;
+    default: return a >= b;
+    }
+}
+
+// Unsigned byte order; a proper prefix sorts first.
+int compare_texts(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    if (n) {
+        const int c = std::memcmp(a.data(), b.data(), n);
+        if (c) return c;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+// Both arguments of the string relations are literal strings, taken as written.
+bool string_operands(interp& I, CELLLIST* args, std::string_view& a, std::string_view& b) {
+    if (!args || !args->NEXT || args->NEXT->NEXT) {
+        EXPECTED(I, "Function STRING=: Two parameters");
+        return false;
+    }
+    if (args->VALUE.TAG != SYMTYPE::STRING || args->NEXT->VALUE.TAG != SYMTYPE::STRING) {
+        EXPECTED(I, "Function STRING=: String parameters");
+        return false;
+    }
+    a = args->VALUE.TEXT->view();
+    b = args->NEXT->VALUE.TEXT->view();
+    return true;
+}
+
+template <typename Test>
+void string_relation(interp& I, CELLLIST* args, CELL& result, Test test) {
+    std::string_view a, b;
+    if (!string_operands(I, args, a, b)) return;
+    result = CELL::spec(test(compare_texts(a, b)));
+}
+
+}  // namespace
+
+void BINARYRELATIONS(interp& I, CELLLIST* args, CELL& result, OPCODES op) {
+    if (!args || !args->NEXT) {
+        ERROR(I, "Two parameters required for binary relations");
+        return;
+    }
+    CELL a, b;
+    EVAL(I, args, a);
+    if (stopped(I)) return;
+    EVAL(I, args->NEXT, b);
+    if (stopped(I)) return;
+    if (op == OPCODES::EQ) {
+        result = CELL::spec(is_eq(a, b));
+        return;
+    }
+    if (a.TAG == SYMTYPE::FIXNUM && b.TAG == SYMTYPE::FIXNUM) {
+        result = CELL::spec(relation_holds<int16_t>(op, a.INTVAL, b.INTVAL));
+        return;
+    }
+    if (!NUMERIC(a) || !NUMERIC(b)) {
+        EXPECTED(I, "Numeric type");
+        return;
+    }
+    result = CELL::spec(relation_holds<double>(op, as_double(a), as_double(b)));
+}
+
+void STR_EQ(interp& I, CELLLIST* args, CELL& result) {
+    string_relation(I, args, result, [](int c) { return c == 0; });
+}
+void STR_NE(interp& I, CELLLIST* args, CELL& result) {
+    string_relation(I, args, result, [](int c) { return c != 0; });
+}
+void STR_LT(interp& I, CELLLIST* args, CELL& result) {
+    string_relation(I, args, result, [](int c) { return c < 0; });
+}
+void STR_GT(interp& I, CELLLIST* args, CELL& result) {
+    string_relation(I, args, result, [](int c) { return c > 0; });
+}
 
 }  // namespace tarvo

@@ -1,0 +1,91 @@
+// TYPE-OF, SYMBOL-NAME, MAKE-SYMBOL and BOUNDP.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "builtins/builtins.h"
+#include "driver/errors.h"
+#include "eval/eval.h"
+#include "reader/reader.h"
+#include "values/interp.h"
+#include "values/tables.h"
+
+namespace tarvo {
+
+namespace {
+
+inline bool stopped(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
+
+// TYPE-OF has names of its own; the types it never names keep their TYPENAMES name.
+constexpr std::array<std::string_view, 13> type_of_names = {
+    "FIXNUM", "CHAR", "ATOM", "FUNCTION", "LST", "NULL", "ATOM",
+    "FLOAT", "RATIONAL", "STRING", "STREAM", "STRUCT", "ARRAY"};
+
+}  // namespace
+
+std::string_view type_of_name(SYMTYPE t) { return type_of_names[static_cast<int>(t)]; }
+
+void TYPE_OF(interp& I, CELLLIST* args, CELL& result) {
+    if (!args) {
+        EXPECTED(I, "Function TYPE-OF: Parameters");
+        return;
+    }
+    CELL x;
+    EVAL(I, args, x);
+    if (stopped(I)) return;
+    result = CELL::id(I.symbols.intern(type_of_name(x.TAG)));
+}
+
+void SPELLING(interp& I, CELLLIST* args, CELL& result) {
+    if (!args) {
+        EXPECTED(I, "Function SYMBOL-NAME: parameter");
+        return;
+    }
+    CELL x;
+    EVAL(I, args, x);
+    if (stopped(I)) return;
+    if (x.TAG != SYMTYPE::ID) {
+        EXPECTED(I, "Function SYMBOL-NAME: identifier");
+        return;
+    }
+    result = CELL::string(x.SYM->name->view());
+}
+
+void MAKESYMBOL(interp& I, CELLLIST* args, CELL& result) {
+    if (!args) {
+        EXPECTED(I, "Function SYMBOL-NAME: parameter");
+        return;
+    }
+    CELL x;
+    EVAL(I, args, x);
+    if (stopped(I)) return;
+    if (x.TAG != SYMTYPE::STRING) {
+        EXPECTED(I, "Function SYMBOL-NAME: string");
+        return;
+    }
+    std::string name(x.TEXT->view());
+    for (char& c : name) {
+        const auto u = static_cast<uint8_t>(c);
+        c = static_cast<char>(u == ' ' ? '-' : UPPERCASE(I, u));
+    }
+    // Never compared with T, NIL or the keywords: the result is always an identifier.
+    result = CELL::id(I.symbols.intern(name));
+}
+
+void BOUNDP(interp& I, CELLLIST* args, CELL& result) {
+    if (!args) {
+        EXPECTED(I, "Function BOUNDP: Parameters");
+        return;
+    }
+    CELL x;
+    EVAL(I, args, x);
+    if (stopped(I)) return;
+    if (x.TAG != SYMTYPE::ID) {
+        EXPECTED(I, "Function BOUNDP: Identifier");
+        return;
+    }
+    const VARTABLE* binding = FINDVAR(x.SYM);
+    result = CELL::spec(binding && binding->value.TAG != SYMTYPE::NULL_T);
+}
+
+}  // namespace tarvo
