@@ -1,15 +1,47 @@
-// Handlers still being written report themselves as not available.
+// The conditionals IF and COND.
+#include "driver/errors.h"
+#include "eval/form_support.h"
 #include "eval/forms.h"
-#include "eval/pending.h"
 #include "values/interp.h"
 
 namespace tarvo {
 
-void EVAL_IF(interp& I, CELLLIST*, CELL&) { not_available(I, "IF"); }
-void EVAL_COND(interp& I, CELLLIST*, CELL&) { not_available(I, "COND"); }
-void LOOP(interp& I, CELLLIST*, CELL&) { not_available(I, "LOOP"); }
-void DOTIMES(interp& I, CELLLIST*, CELL&) { not_available(I, "DOTIMES"); }
-void DOLIST(interp& I, CELLLIST*, CELL&) { not_available(I, "DOLIST"); }
-void EVAL_DO(interp& I, CELLLIST*, CELL&, bool) { not_available(I, "DO"); }
+void EVAL_IF(interp& I, CELLLIST* args, CELL& result) {
+    if (!args || !args->NEXT || !args->NEXT->NEXT) {
+        ERROR(I, "IF wants three parameters");
+        return;
+    }
+    CELL test;
+    EVAL(I, args, test);
+    if (halted(I)) return;
+    EVAL(I, ISFALSE(test) ? args->NEXT->NEXT : args->NEXT, result);
+}
+
+void EVAL_COND(interp& I, CELLLIST* args, CELL& result) {
+    if (!args || !args->NEXT) {
+        EXPECTED(I, "Function COND: parameters");
+        return;
+    }
+    for (CELLLIST* clause = args; clause; clause = clause->NEXT) {
+        if (clause->VALUE.TAG != SYMTYPE::LST) {
+            EXPECTED(I, "Function COND: list");
+            return;
+        }
+        CELLLIST* test = clause->VALUE.FIRST;
+        if (!test) {
+            EXPECTED(I, "Function COND: test in clause");
+            return;
+        }
+        CELL value;
+        EVAL(I, test, value);
+        if (halted(I)) return;
+        if (ISFALSE(value)) continue;
+        // A clause holding only its test yields the test's value.
+        if (test->NEXT) EVAL(I, test->NEXT, result);
+        else result = std::move(value);
+        return;
+    }
+    result = CELL::spec(false);
+}
 
 }  // namespace tarvo

@@ -7,29 +7,40 @@ namespace tarvo {
 
 struct interp;
 struct LOCALVAR;
+struct VARTABLE;
+class list_builder;
 
 // Functions and macros
 void DEFUN(interp& I, CELLLIST* args, CELL& result, bool macro);
 void LAMBDA(interp& I, CELLLIST* args, CELL& result);
 void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result);
+// Binds a parameter chain to an argument chain (argument forms as written for
+// a macro, their values otherwise); every binding made is listed in locals.
 void INITPARAM(interp& I, CELLLIST* parameters, CELLLIST* arguments, bool macro, LOCALVAR*& locals);
 
 // LET and LET*
 void LET(interp& I, CELLLIST* args, CELL& result);
 void LET_STAR(interp& I, CELLLIST* args, CELL& result);
+// Splits a binding list into the names and the value forms, reporting every
+// bad element (each reports its own error).
+void LETPARAMS(interp& I, CELLLIST* bindings, CELL& names, CELL& forms);
 
 // Backquote templates
 void BACKQUOTE(interp& I, CELLLIST* args, CELL& result, bool substitute);
+void CHECKDEREF(const CELLLIST* node, bool& flag);
+void SPLICETOLIST(interp& I, list_builder& list, const CELLLIST* node);
 
 // Conditionals and loops
+inline bool ISFALSE(const CELL& c) { return is_false(c); }
 void EVAL_IF(interp& I, CELLLIST* args, CELL& result);
 void EVAL_COND(interp& I, CELLLIST* args, CELL& result);
 void LOOP(interp& I, CELLLIST* args, CELL& result);
 void DOTIMES(interp& I, CELLLIST* args, CELL& result);
 void DOLIST(interp& I, CELLLIST* args, CELL& result);
 void EVAL_DO(interp& I, CELLLIST* args, CELL& result, bool sequential);
+void UPDATEDO(interp& I, VARTABLE* queue);
 
-// CATCH and THROW
+// CATCH and THROW (the catch list itself is in eval/catch.h)
 void CATCH(interp& I, CELLLIST* args, CELL& result);
 void THROW(interp& I, CELLLIST* args, CELL& result);
 

@@ -1,0 +1,117 @@
+// DO and DO*: the general iteration forms with stepped variables.
+#include "driver/errors.h"
+#include "eval/form_support.h"
+#include "eval/forms.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace {
+
+// The variable specs split up: names and init forms for the binder, step forms queued.
+struct do_specs {
+    list_builder names;
+    list_builder inits;
+    VARTABLE* steps = nullptr;
+};
+
+// Reads ((variable init step) ...). A spec without an init form starts the
+// variable as the empty list; one without a step form leaves it unstepped.
+bool split_specs(interp& I, CELLLIST* specs, do_specs& out) {
+    for (CELLLIST* s = specs; s; s = s->NEXT) {
+        if (s->VALUE.TAG != SYMTYPE::LST) {
+            EXPECTED(I, "Function DO, Parameter list: list");
+            return false;
+        }
+        CELLLIST* name = s->VALUE.FIRST;
+        if (!name || name->VALUE.TAG != SYMTYPE::ID) {
+            ERROR(I, "Ident expected in param list");
+            return false;
+        }
+        CELLLIST* init = name->NEXT;
+        out.names.ADDTOLIST(name->VALUE);
+        out.inits.ADDTOLIST(init ? init->VALUE : CELL::spec(false));
+        if (init && init->NEXT) PUTVARQUEUE(I, out.steps, name->VALUE.SYM, init->NEXT->VALUE);
+    }
+    return true;
+}
+
+// DO* binds one variable at a time, each init form seeing the ones before it.
+void bind_sequential(interp& I, CELLLIST* names, CELLLIST* inits, LOCALVAR*& locals) {
+    for (; names && inits; names = names->NEXT, inits = inits->NEXT) {
+        CELL value;
+        EVAL(I, inits, value);
+        if (halted(I)) return;
+        VARTABLE* rec;
+        PUSHVAR(I, I.GLOBALVAR, names->VALUE.SYM, value, rec);
+        ADDTOLOCAL(I, locals, rec);
+    }
+}
+
+// Runs the loop over bound variables: test, body, step, until the test holds.
+void iterate(interp& I, CELLLIST* end_clause, CELLLIST* body, VARTABLE* steps, CELL& result) {
+    CELL scratch;
+    for (;;) {
+        EVAL(I, end_clause, scratch);
+        if (halted(I)) return;
+        if (!ISFALSE(scratch)) break;
+        for (CELLLIST* p = body; p && !halted(I); p = p->NEXT) EVAL(I, p, scratch);
+        if (halted(I)) return;
+        UPDATEDO(I, steps);
+        if (halted(I)) return;
+    }
+    // An end clause without a result form yields NIL.
+    if (end_clause->NEXT) EVAL(I, end_clause->NEXT, result);
+    else result = CELL::spec(false);
+}
+
+}  // namespace
+
+void UPDATEDO(interp& I, VARTABLE* queue) {
+    // Sequential: a step form sees the new values of the variables before it.
+    for (VARTABLE* q = queue; q; q = q->next) {
+        VARTABLE* binding = FINDVAR(q->name);
+        if (!binding) {
+            ERROR(I, "Unknown identifier in DO increment list");
+            return;
+        }
+        CELL value;
+        eval_value(I, q->value, value);
+        if (halted(I)) return;
+        binding->value = std::move(value);
+    }
+}
+
+void EVAL_DO(interp& I, CELLLIST* args, CELL& result, bool sequential) {
+    if (chain_length(args) < 3) {
+        EXPECTED(I, "Function DO: Three parameters");
+        return;
+    }
+    const CELL& specs = args->VALUE;
+    const CELL& end_clause = args->NEXT->VALUE;
+    if (specs.TAG != SYMTYPE::LST) {
+        EXPECTED(I, "Function DO: LIST");
+        return;
+    }
+    do_specs split;
+    if (!split_specs(I, specs.FIRST, split)) {
+        dispose_private(I, split.steps);
+        return;
+    }
+    // An empty end clause has no test: it is refused like a non-list one.
+    if (end_clause.TAG != SYMTYPE::LST || !end_clause.FIRST) {
+        EXPECTED(I, "Function DO: Pair List (Terminal condition + returned value");
+        dispose_private(I, split.steps);
+        return;
+    }
+    CELL names = split.names.take();
+    CELL inits = split.inits.take();
+    LOCALVAR* locals = nullptr;
+    if (sequential) bind_sequential(I, names.FIRST, inits.FIRST, locals);
+    else INITPARAM(I, names.FIRST, inits.FIRST, false, locals);
+    if (!halted(I)) iterate(I, end_clause.FIRST, args->NEXT->NEXT, split.steps, result);
+    DISPOSEALL(I, locals);
+    dispose_private(I, split.steps);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,120 @@
+// LOOP, DOTIMES and DOLIST (also DOLOOP), ended early by RETURN through BREAK.
+#include <string_view>
+
+#include "driver/errors.h"
+#include "eval/form_support.h"
+#include "eval/forms.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace {
+
+// Runs the body forms once, looking at BREAK before each. False when the
+// loop must end: RETURN was reached, or an error or a THROW stopped it.
+bool run_body(interp& I, CELLLIST* body, CELL& value) {
+    for (CELLLIST* p = body; p; p = p->NEXT) {
+        if (I.BREAK) return false;
+        EVAL(I, p, value);
+        if (halted(I)) return false;
+    }
+    return true;
+}
+
+struct loop_texts {
+    std::string_view not_list;
+    std::string_view empty;
+    std::string_view variable;
+    std::string_view missing_form;
+};
+
+constexpr loop_texts dotimes_texts{
+    "First parameter of DOTIMES must be a list", "First parameter of DOTIMES cannot be NIL",
+    "Function DOTIMES: Variable identifier", "Function DOTIMES: Count form"};
+constexpr loop_texts dolist_texts{
+    "First parameter of DOLIST must be a list", "First parameter of DOLIST cannot be NIL",
+    "Function DOLIST: Variable identifier", "Function DOLIST: List form"};
+
+// Checks a (variable form) spec; returns its first node, or null after a report.
+CELLLIST* loop_spec(interp& I, CELLLIST* args, const loop_texts& texts) {
+    if (!args || args->VALUE.TAG != SYMTYPE::LST) {
+        ERROR(I, texts.not_list);
+        return nullptr;
+    }
+    CELLLIST* spec = args->VALUE.FIRST;
+    if (!spec) {
+        ERROR(I, texts.empty);
+        return nullptr;
+    }
+    if (spec->VALUE.TAG != SYMTYPE::ID) {
+        EXPECTED(I, texts.variable);
+        return nullptr;
+    }
+    if (!spec->NEXT) {
+        EXPECTED(I, texts.missing_form);
+        return nullptr;
+    }
+    return spec;
+}
+
+}  // namespace
+
+void LOOP(interp& I, CELLLIST* args, CELL& result) {
+    if (!args) {
+        // A body-less LOOP could never end: nothing in it can reach a RETURN.
+        EXPECTED(I, "Function LOOP: Body form");
+        return;
+    }
+    while (run_body(I, args, result)) {
+    }
+    I.BREAK = false;
+}
+
+void DOTIMES(interp& I, CELLLIST* args, CELL& result) {
+    result = CELL::spec(false);
+    CELLLIST* spec = loop_spec(I, args, dotimes_texts);
+    if (!spec) {
+        I.BREAK = false;
+        return;
+    }
+    VARTABLE* var;
+    PUSHVAR(I, I.GLOBALVAR, spec->VALUE.SYM, CELL::fixnum(0), var);
+    CELL count;
+    EVAL(I, spec->NEXT, count);  // sees the variable bound to 0
+    if (!halted(I) && count.TAG != SYMTYPE::FIXNUM) EXPECTED(I, "FIXNUM");
+    if (!halted(I)) {
+        // The test follows the pass: a count of 0 or less still runs the body once.
+        CELL scratch;
+        int i = 0;
+        do {
+            var->value = CELL::fixnum(static_cast<int16_t>(i));
+            if (!run_body(I, args->NEXT, scratch) && halted(I)) break;
+            ++i;
+        } while (!I.BREAK && i < count.INTVAL);
+    }
+    DISPOSEVAR(I, var);
+    I.BREAK = false;
+}
+
+void DOLIST(interp& I, CELLLIST* args, CELL& result) {
+    result = CELL::spec(false);
+    I.BREAK = false;
+    CELLLIST* spec = loop_spec(I, args, dolist_texts);
+    if (!spec) return;
+    VARTABLE* var;
+    PUSHVAR(I, I.GLOBALVAR, spec->VALUE.SYM, CELL::empty_list(), var);
+    CELL list;  // held here while the body runs
+    EVAL(I, spec->NEXT, list);
+    if (!halted(I) && list.TAG != SYMTYPE::LST) EXPECTED(I, "LIST");
+    if (!halted(I)) {
+        CELL scratch;
+        for (CELLLIST* e = list.FIRST; e && !I.BREAK; e = e->NEXT) {
+            var->value = e->VALUE;
+            if (!run_body(I, args->NEXT, scratch) && halted(I)) break;
+        }
+    }
+    DISPOSEVAR(I, var);
+    I.BREAK = false;
+}
+
+}  // namespace tarvo
