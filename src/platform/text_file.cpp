@@ -1,73 +1,137 @@
 #include "platform/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "platform/dos_path.h"
 
 namespace tarvo {
 
-bool text_file::open_read() {
+bool text_file::open_with(int flags, bool writing) {
     close();
-    f_ = std::fopen(resolve_dos_path(path_).c_str(), "rb");
-    writing_ = false;
-    return f_ != nullptr;
+    error_ = 0;
+    int fd;
+    do {
+        fd = ::open(resolve_dos_path(path_).c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error_ = errno;
+        return false;
+    }
+    // A folder opens for reading on Linux but is no text file.
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error_ = EISDIR;
+        return false;
+    }
+    if (!buf_) buf_ = std::make_unique<char[]>(buffer_size);
+    fd_ = fd;
+    writing_ = writing;
+    hit_end_ = false;
+    pos_ = 0;
+    len_ = 0;
+    return true;
 }
 
-bool text_file::open_write() {
-    close();
-    f_ = std::fopen(resolve_dos_path(path_).c_str(), "wb");
-    writing_ = true;
-    return f_ != nullptr;
-}
-
-bool text_file::open_append() {
-    close();
-    f_ = std::fopen(resolve_dos_path(path_).c_str(), "ab");
-    writing_ = true;
-    return f_ != nullptr;
-}
+bool text_file::open_read() { return open_with(O_RDONLY, false); }
+bool text_file::open_write() { return open_with(O_WRONLY | O_CREAT | O_TRUNC, true); }
+bool text_file::open_append() { return open_with(O_WRONLY | O_CREAT | O_APPEND, true); }
 
 bool text_file::close() {
-    if (!f_) return true;
-    bool ok = std::fclose(f_) == 0;
-    f_ = nullptr;
+    if (fd_ < 0) return true;
+    bool ok = flush();
+    if (::close(fd_) != 0 && errno != EINTR) {
+        if (ok) error_ = errno;
+        ok = false;
+    }
+    fd_ = -1;
+    pos_ = 0;
+    len_ = 0;
     return ok;
 }
 
-bool text_file::at_end() {
-    if (!f_ || writing_) return true;
-    int c = std::getc(f_);
-    if (c == EOF) return true;
-    std::ungetc(c, f_);
-    return c == 26;
+bool text_file::fill() {
+    if (fd_ < 0 || writing_ || error_) return false;
+    ssize_t n;
+    do {
+        n = ::read(fd_, buf_.get(), buffer_size);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) error_ = errno;
+    if (n <= 0) return false;
+    pos_ = 0;
+    len_ = static_cast<size_t>(n);
+    hit_end_ = false;
+    return true;
 }
 
-unsigned char text_file::read_char() {
-    if (!f_ || writing_) return 26;
-    int c = std::getc(f_);
-    if (c == EOF) return 26;
-    return static_cast<unsigned char>(c);
+unsigned char text_file::read_char_slow() {
+    if (!fill()) {
+        hit_end_ = true;
+        return 26;
+    }
+    return static_cast<unsigned char>(buf_[pos_++]);
+}
+
+bool text_file::at_end() {
+    if (pos_ >= len_ && !fill()) return true;
+    return buf_[pos_] == 26;
 }
 
 std::string text_file::read_line() {
     std::string line;
-    if (!f_ || writing_) return line;
-    int c;
-    while ((c = std::getc(f_)) != EOF && c != '\r' && c != '\n')
+    for (;;) {
+        if (pos_ >= len_ && !fill()) return line;
+        unsigned char c = static_cast<unsigned char>(buf_[pos_++]);
+        if (c == '\n') return line;
+        if (c == '\r') {
+            if ((pos_ < len_ || fill()) && buf_[pos_] == '\n') ++pos_;
+            return line;
+        }
         if (line.size() < 255) line.push_back(static_cast<char>(c));
-    if (c == '\r') {
-        int d = std::getc(f_);
-        if (d != '\n' && d != EOF) std::ungetc(d, f_);
     }
-    return line;
 }
 
-bool text_file::write(std::string_view s) {
-    if (!f_ || !writing_) return false;
-    return std::fwrite(s.data(), 1, s.size(), f_) == s.size();
+bool text_file::write_out(const char* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd_, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            error_ = w < 0 ? errno : ENOSPC;
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
 }
 
 bool text_file::flush() {
-    if (!f_ || !writing_) return true;
-    return std::fflush(f_) == 0;
+    if (fd_ < 0 || !writing_) return true;
+    size_t waiting = len_;
+    len_ = 0;
+    // What could not be written is dropped: it would fail again and again.
+    if (error_) return false;
+    return write_out(buf_.get(), waiting);
+}
+
+bool text_file::write(std::string_view s) {
+    if (fd_ < 0 || !writing_ || error_) return false;
+    if (len_ + s.size() > buffer_size) {
+        if (!flush()) return false;
+        if (s.size() >= buffer_size) return write_out(s.data(), s.size());
+    }
+    std::memcpy(buf_.get() + len_, s.data(), s.size());
+    len_ += s.size();
+    return true;
+}
+
+std::string text_file::error_text() const {
+    return error_ ? std::strerror(error_) : "";
 }
 
 }  // namespace tarvo

@@ -1,7 +1,8 @@
 // A buffered text file bound to a DOS path: the stream behind a file-table slot.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,30 +18,56 @@ public:
     void bind(std::string_view dos_path) { path_ = dos_path; }  // no file access
     const std::string& path() const { return path_; }
 
-    // Each returns false when the file could not be opened.
+    // Each returns false when the file could not be opened (missing, a folder,
+    // no permission); error_text() then says why.
     bool open_read();
     bool open_write();   // creates or empties
     bool open_append();  // creates when missing; writes go after the content
     bool close();        // false when buffered data could not be written
-    bool is_open() const { return f_ != nullptr; }
-    bool reading() const { return f_ && !writing_; }
-    bool writing() const { return f_ && writing_; }
+    bool is_open() const { return fd_ >= 0; }
+    bool reading() const { return fd_ >= 0 && !writing_; }
+    bool writing() const { return fd_ >= 0 && writing_; }
 
     // End of the data: no more bytes, or the next byte is 26.
     bool at_end();
     // The next byte, or 26 at the end of the data (nothing consumed then).
-    unsigned char read_char();
+    unsigned char read_char() {
+        if (pos_ < len_) return static_cast<unsigned char>(buf_[pos_++]);
+        return read_char_slow();
+    }
+    // Gives back the byte the last read_char took, so the next read yields it
+    // again; does nothing when that read met the end of the data.
+    void unread_char() {
+        if (!hit_end_ && pos_ > 0) --pos_;
+    }
     // Up to the next CR or LF, at most 255 characters kept; the line end
     // (CR LF, LF or CR) is consumed.
     std::string read_line();
 
     bool write(std::string_view s);  // false on a write failure
     bool write_line_end() { return write("\r\n"); }
-    bool flush();
+    bool flush();  // false when the buffered data could not be written
+
+    // A read or write failed since the file was opened.
+    bool failed() const { return error_ != 0; }
+    // Why the last open, read or write failed, as the system says it.
+    std::string error_text() const;
 
 private:
-    std::FILE* f_ = nullptr;
+    bool open_with(int flags, bool writing);
+    unsigned char read_char_slow();
+    bool fill();
+    bool write_out(const char* p, size_t n);
+
+    static constexpr size_t buffer_size = size_t{1} << 16;
+
+    int fd_ = -1;
     bool writing_ = false;
+    bool hit_end_ = false;  // the last read_char found no byte
+    int error_ = 0;         // errno of the last failure
+    std::unique_ptr<char[]> buf_;
+    size_t pos_ = 0;  // reading: next byte; writing: unused
+    size_t len_ = 0;  // reading: bytes in the buffer; writing: bytes waiting
     std::string path_;
 };
 

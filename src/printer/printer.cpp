@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "streams/streams.h"
 #include "values/interp.h"
 #include "values/tables.h"
 
@@ -105,8 +106,13 @@ std::string printed_form(const CELL& c) {
 }
 
 void put_text(interp& I, std::string_view s) {
-    if (I.OUTPUTFILE == 0) I.con.write(s);
-    else I.FILES[I.OUTPUTFILE].FILEVAR.write(s);
+    if (I.OUTPUTFILE == 0) {
+        I.con.write(s);
+        return;
+    }
+    FILEENTRY& f = I.FILES[I.OUTPUTFILE];
+    // One message per failing operation: the first failed write reports it.
+    if (!f.FILEVAR.write(s) && I.EXIT_CODE) report_file_error(I, "write to", f.FILEVAR.path(), f.FILEVAR);
 }
 
 void PRINT(interp& I, const CELL& c) { put_text(I, printed_form(c)); }

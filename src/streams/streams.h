@@ -1,8 +1,11 @@
 // Streams and files: opening and closing, reading, LOAD, output, FORMAT.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "streams/file_table.h"
 #include "values/cell.h"
 
 namespace tarvo {
@@ -16,11 +19,29 @@ void LOAD(interp& I, CELLLIST* args, CELL& result);
 void READLINE(interp& I, CELLLIST* args, CELL& result);
 void EVAL_READ(interp& I, CELLLIST* args, CELL& result);
 void OPENFILE(interp& I, CELLLIST* args, CELL& result);
+void SETPARAMETERS(interp& I, CELLLIST* p, bool& missing_allowed, bool& output);
 void CLOSEFILE(interp& I, CELLLIST* args, CELL& result);
 void EVAL_PRINT(interp& I, CELLLIST* args, CELL& result);
 void PRINC(interp& I, CELLLIST* args, CELL& result);
 void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result);
 void WRITELINE(interp& I, CELLLIST* args, CELL& result);
 void FORMAT(interp& I, CELLLIST* args, CELL& result);
+// Base 8; the remainders of a negative n show as the bytes 249..255.
+std::string OCTAL(int16_t n);
+
+// The slot of the stream that a FILE value names, when it is open in the
+// given direction; otherwise ERROR has been called and the result is 0.
+int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction);
+// Writes out what slot's stream holds back; on a failure ERROR has been
+// called (unless an error is already pending) and the result is false.
+bool flush_stream(interp& I, int16_t slot);
+// Closes slot's file; a failure to write its last data is reported through
+// ERROR. ISOPEN is left to the caller.
+bool close_stream(interp& I, int16_t slot);
+// Closes the file of every stream slot (1..20) whose ISOPEN is set, so that
+// all output reaches the disk; ISOPEN itself is kept. For the end of a session.
+bool close_all_streams(interp& I);
+// "Cannot <what> file NAME: reason".
+void report_file_error(interp& I, std::string_view what, std::string_view name, const text_file& f);
 
 }  // namespace tarvo

@@ -1,0 +1,155 @@
+// FORMAT: a control text with ~ directives, to the screen, a stream or a value.
+#include <string>
+
+#include "driver/errors.h"
+#include "printer/printer.h"
+#include "reader/reader.h"
+#include "streams/streams.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr std::string_view temp_file_name = "$cmdo.txt";
+
+// One directive that takes an argument. A value of another type than the
+// directive reads is written in its printed form.
+void write_directive(interp& I, uint8_t directive, const CELL& arg) {
+    switch (directive) {
+    case 'A':
+        if (arg.TAG == SYMTYPE::CHAR) {
+            char c = static_cast<char>(arg.CHARVAL);
+            put_text(I, std::string_view(&c, 1));
+            return;
+        }
+        break;
+    case 'D':
+        if (arg.TAG == SYMTYPE::FIXNUM) {
+            put_text(I, std::to_string(arg.INTVAL));
+            return;
+        }
+        break;
+    case 'E':
+        if (arg.TAG == SYMTYPE::FLOAT) {
+            put_text(I, format_float(arg.FLOATVAL));
+            return;
+        }
+        break;
+    case 'O':
+        if (arg.TAG == SYMTYPE::FIXNUM) {
+            put_text(I, OCTAL(arg.INTVAL));
+            return;
+        }
+        break;
+    case 'S':
+        break;
+    default:
+        return;  // not a directive: its argument is passed over
+    }
+    PRINT(I, arg);
+}
+
+// Writes the control text with its directives filled in from args.
+void write_control(interp& I, std::string_view control, CELLLIST* args) {
+    size_t plain = 0;  // start of the text not yet written
+    for (size_t i = 0; i < control.size() && I.EXIT_CODE; ++i) {
+        if (control[i] != '~') continue;
+        put_text(I, control.substr(plain, i - plain));
+        if (i + 1 == control.size()) {
+            put_text(I, "~");  // a lone ~ at the end stands for itself
+            plain = control.size();
+            break;
+        }
+        uint8_t directive = static_cast<uint8_t>(control[++i]);
+        plain = i + 1;
+        if (directive == '%') {
+            put_text(I, "\r\n");
+        } else if (directive == '~') {
+            put_text(I, "~");
+        } else if (args) {
+            write_directive(I, directive, args->VALUE);
+            args = args->NEXT;
+        }
+    }
+    if (plain < control.size() && I.EXIT_CODE) put_text(I, control.substr(plain));
+}
+
+// Reads back the first form of the temporary file into result.
+void read_back(interp& I, int16_t slot, CELL& result) {
+    FILEENTRY& f = I.FILES[slot];
+    if (!close_stream(I, slot)) return;
+    if (!f.FILEVAR.open_read()) {
+        report_file_error(I, "open", f.FILENAME, f.FILEVAR);
+        return;
+    }
+    int16_t saved_input = I.INPUTFILE;
+    uint8_t saved_look = I.LOOK;
+    I.INPUTFILE = slot;
+    I.LOOK = ' ';
+    node_ref form(SCAN(I));
+    if (form && I.EXIT_CODE) result = form->VALUE;
+    I.INPUTFILE = saved_input;
+    I.LOOK = saved_look;
+    if (f.FILEVAR.failed()) report_file_error(I, "read", f.FILENAME, f.FILEVAR);
+}
+
+}  // namespace
+
+std::string OCTAL(int16_t n) {
+    std::string text;
+    while (n != 0) {
+        auto digit = static_cast<uint8_t>(n % 8);
+        text.insert(0, std::to_string(digit));
+        n = static_cast<int16_t>(n / 8);
+    }
+    return text;
+}
+
+void FORMAT(interp& I, CELLLIST* args, CELL& result) {
+    result = CELL::spec(false);
+    if (!args) {
+        EXPECTED(I, "Function FORMAT: Parameters");
+        return;
+    }
+    const CELL& destination = args->VALUE;
+    int16_t slot = 0;
+    bool to_value = false;
+    if (destination.TAG == SYMTYPE::SPEC && destination.BOOLVAL) {
+        slot = 0;
+    } else if (is_false(destination)) {
+        if (!NEWFILE(I, temp_file_name, slot)) return;
+        FILEENTRY& f = I.FILES[slot];
+        f.FILEVAR.bind(f.FILENAME);
+        if (!f.FILEVAR.open_write()) {
+            f.ISOPEN = false;
+            report_file_error(I, "open", f.FILENAME, f.FILEVAR);
+            return;
+        }
+        to_value = true;
+    } else if (destination.TAG == SYMTYPE::FILE_T) {
+        slot = usable_stream(I, destination, DIRECTION_T::OUTPUT);
+        if (slot == 0) return;
+    } else {
+        EXPECTED(I, "Function FORMAT: File ID");
+        return;
+    }
+    CELLLIST* control = args->NEXT;
+    if (!control || control->VALUE.TAG != SYMTYPE::STRING) {
+        EXPECTED(I, "Function FORMAT: STRING");
+    } else {
+        int16_t saved_output = I.OUTPUTFILE;
+        I.OUTPUTFILE = slot;
+        write_control(I, control->VALUE.name(), control->NEXT);
+        if (I.EXIT_CODE) put_text(I, "\r\n");
+        I.OUTPUTFILE = saved_output;
+        if (to_value && I.EXIT_CODE) read_back(I, slot, result);
+        else if (slot > 0 && I.EXIT_CODE) flush_stream(I, slot);
+    }
+    if (to_value) {
+        I.FILES[slot].FILEVAR.close();
+        I.FILES[slot].ISOPEN = false;
+    }
+}
+
+}  // namespace tarvo

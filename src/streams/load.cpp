@@ -1,0 +1,70 @@
+// LOAD: running a whole file of forms as if it were typed.
+#include "driver/errors.h"
+#include "driver/session.h"
+#include "eval/eval.h"
+#include "reader/reader.h"
+#include "streams/streams.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace {
+
+// The loop goes on while the file has input left for the reader. A byte 26
+// ends the load even with data after it; a last character already in LOOK
+// is still read, while line ends after the last form make one more step. A
+// THROW leaves the file for the CATCH that receives it.
+bool more_to_load(interp& I, text_file& file) {
+    if (!I.EXIT_CODE || I.THROWN || I.LOOK == end_of_input) return false;
+    return !ISWHITE(I.LOOK) || !file.at_end();
+}
+
+}  // namespace
+
+void LOADFILE(interp& I, std::string_view name, CELL& result, bool verbose) {
+    int16_t entry_input = I.INPUTFILE;
+    // The reader's look-ahead belongs to the input the load interrupts: it
+    // comes back afterwards, so the character after (LOAD ...) is not lost.
+    uint8_t entry_look = I.LOOK;
+    int16_t level = entry_input > 0 ? 0 : entry_input;
+    if (level - 1 < first_slot) {
+        ERROR(I, "Too many open files");
+        return;
+    }
+    I.INPUTFILE = static_cast<int16_t>(level - 1);
+    text_file& file = I.FILES[I.INPUTFILE].FILEVAR;
+    file.bind(name);
+    if (!file.open_read()) {
+        report_file_error(I, "open", name, file);
+        I.INPUTFILE = entry_input;
+        return;
+    }
+    GETCHAR(I);
+    while (more_to_load(I, file)) READ_EVAL_PRINT(I);
+    if (file.failed() && I.EXIT_CODE) report_file_error(I, "read", name, file);
+    if (I.EXIT_CODE && !I.THROWN && verbose) {
+        std::string line(name);
+        line += " Loaded\r\n";
+        I.con.write(line);
+    }
+    file.close();
+    result.clear();
+    I.INPUTFILE = entry_input;
+    I.LOOK = entry_look;
+}
+
+void LOAD(interp& I, CELLLIST* args, CELL& result) {
+    if (!args) {
+        ERROR(I, "Missing parameter");
+    } else {
+        CELL name;
+        EVAL(I, args, name);
+        if (I.THROWN) return;
+        if (!I.EXIT_CODE || name.TAG != SYMTYPE::ID) EXPECTED(I, "Function LOAD: Filename");
+        else LOADFILE(I, name.name(), result, true);
+    }
+    if (I.LOOK == end_of_input) I.LOOK = ' ';
+    result = CELL::spec(true);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,117 @@
+// PRINT, PRINC, WRITE and WRITE-LINE.
+#include "driver/errors.h"
+#include "eval/eval.h"
+#include "printer/printer.h"
+#include "streams/streams.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr std::string_view line_end = "\r\n";
+
+bool stopped(const interp& I) { return I.THROWN || !I.EXIT_CODE; }
+
+// PRINT and PRINC: the value in its printed form to the current output.
+void print_value(interp& I, CELLLIST* args, CELL& result, std::string_view what, bool end_line) {
+    if (!args) {
+        EXPECTED(I, what);
+        return;
+    }
+    EVAL(I, args, result);
+    if (stopped(I)) return;
+    PRINT(I, result);
+    if (end_line) put_text(I, line_end);
+    result.clear();
+}
+
+}  // namespace
+
+void EVAL_PRINT(interp& I, CELLLIST* args, CELL& result) {
+    print_value(I, args, result, "Function PRINT: Parameter", true);
+}
+
+void PRINC(interp& I, CELLLIST* args, CELL& result) {
+    print_value(I, args, result, "Function PRINC: Parameter", false);
+}
+
+void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
+    int16_t saved_output = I.OUTPUTFILE;
+    if (!args) {
+        EXPECTED(I, "Function WRITE: Parameter");
+        result = CELL::spec(true);
+        return;
+    }
+    CELL value;
+    EVAL(I, args, value);
+    int16_t slot = saved_output;
+    bool ok = !stopped(I);
+    CELLLIST* keyword = args->NEXT;
+    if (ok && keyword) {
+        if (keyword->VALUE.TAG != SYMTYPE::ID || keyword->VALUE.name() != ":STREAM") {
+            EXPECTED(I, "Function WRITE: Keyword :STREAM");
+            ok = false;
+        } else if (!keyword->NEXT) {
+            EXPECTED(I, "Function WRITE: File id");
+            ok = false;
+        } else {
+            CELL stream;
+            EVAL(I, keyword->NEXT, stream);
+            if (stopped(I)) {
+                ok = false;
+            } else if (stream.TAG != SYMTYPE::FILE_T) {
+                EXPECTED(I, "Function WRITE: File id");
+                ok = false;
+            } else {
+                slot = usable_stream(I, stream, DIRECTION_T::OUTPUT);
+                ok = slot != 0;
+            }
+        }
+    }
+    if (ok) {
+        I.OUTPUTFILE = slot;
+        PRINT(I, value);
+        put_text(I, line_end);
+        if (slot > 0 && keyword) flush_stream(I, slot);
+    }
+    I.OUTPUTFILE = saved_output;
+    result = CELL::spec(true);
+}
+
+void WRITELINE(interp& I, CELLLIST* args, CELL& result) {
+    result = CELL::spec(false);
+    if (!args) {
+        EXPECTED(I, "Function WRITELINE: String");
+        return;
+    }
+    CELL text;
+    EVAL(I, args, text);
+    if (stopped(I)) return;
+    if (text.TAG != SYMTYPE::STRING) {
+        EXPECTED(I, "Function WRITELINE: String");
+        return;
+    }
+    if (!args->NEXT) {
+        I.con.write(text.name());
+        I.con.write(line_end);
+        return;
+    }
+    CELL stream;
+    EVAL(I, args->NEXT, stream);
+    if (stopped(I)) return;
+    if (stream.TAG != SYMTYPE::FILE_T) {
+        EXPECTED(I, "File identifier");
+        return;
+    }
+    int16_t slot = usable_stream(I, stream, DIRECTION_T::OUTPUT);
+    if (slot == 0) return;
+    FILEENTRY& f = I.FILES[slot];
+    if (!f.FILEVAR.write(text.name()) || !f.FILEVAR.write_line_end()) {
+        report_file_error(I, "write to", f.FILENAME, f.FILEVAR);
+        return;
+    }
+    flush_stream(I, slot);
+}
+
+}  // namespace tarvo
