@@ -1,0 +1,163 @@
+// The desktop file: definitions appended as source text, and WRITE-FUNC.
+#include <string>
+
+#include "driver/errors.h"
+#include "eval/eval.h"
+#include "eval/function_table.h"
+#include "persist/persist.h"
+#include "persist/value_forms.h"
+#include "persist/safe_files.h"
+#include "printer/printer.h"
+#include "streams/file_table.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace {
+
+// Writes to the current output; false when a stream write failed.
+bool put_checked(interp& I, std::string_view text) {
+    if (I.OUTPUTFILE == 0) {
+        I.con.write(text);
+        return true;
+    }
+    return I.FILES[I.OUTPUTFILE].FILEVAR.write(text);
+}
+
+bool open_for_output(const interp& I, int16_t slot) {
+    const FILEENTRY& f = I.FILES[slot];
+    return slot > 0 && f.ISOPEN && f.FILEVAR.writing();
+}
+
+}  // namespace
+
+std::string definition_text(const FUNCTABLE& entry) {
+    std::string_view name = entry.name->name->view();
+    std::string_view head = entry.macro ? "DEFMACRO" : "DEFUN";
+    std::string out;
+    if (name_reads_back(name) && prints_back(entry.params) && prints_back(entry.body)) {
+        out = "(";
+        out += head;
+        out += ' ';
+        out += name;
+        out += ' ';
+        out += printed_form(entry.params);
+        out += "\r\n    ";
+        out += printed_form(entry.body);
+        out += ")\r\n";
+        return out;
+    }
+    // A float, a negative number or an odd name would read back as something
+    // else: build the same definition and evaluate it.
+    out = "(EVAL (LIST (QUOTE ";
+    out += head;
+    out += ") ";
+    out += symbol_form(name);
+    out += ' ';
+    out += value_form(entry.params);
+    out += "\r\n    ";
+    out += value_form(entry.body);
+    out += "))\r\n";
+    return out;
+}
+
+bool PUTFUNCTION(interp& I, const FUNCTABLE& entry) { return put_checked(I, definition_text(entry)); }
+
+void INITFILE(interp& I, CELLLIST* args, CELL& result) {
+    if (!args || args->VALUE.TAG != SYMTYPE::STRING) {
+        EXPECTED(I, "Function INIT-FILE: Filename");
+        return;
+    }
+    CELL name = args->VALUE;  // kept: the argument chain is only borrowed
+    int16_t id = 0;
+    if (!NEWFILE(I, name.name(), id)) return;
+    FILEENTRY& f = I.FILES[id];
+    f.FILEVAR.bind(f.FILENAME);
+    if (args->NEXT) {
+        ERROR(I, "Function INIT-FILE: Too Many Parameters");
+        f.ISOPEN = false;
+        return;
+    }
+    bool opened = dos_file_exists(f.FILENAME) ? f.FILEVAR.open_append() : f.FILEVAR.open_write();
+    if (!opened) {
+        ERROR(I, "File " + f.FILENAME + " cannot be opened");
+        f.ISOPEN = false;
+        return;
+    }
+    f.DIRECTION = DIRECTION_T::OUTPUT;
+    f.LINECOUNT = 0;
+    I.DESKFILEID = id;
+    I.ASSIGNEDDESKTOP = true;
+    result = CELL::file(f.STREAMNAME);
+}
+
+void SAVEFUNC(interp& I, CELLLIST* args, CELL& result) {
+    if (!I.ASSIGNEDDESKTOP) {
+        ERROR(I, "Please set desktop file with INIT-FILE before using SAVE-FUNC");
+    } else if (!args) {
+        EXPECTED(I, "Function SAVE-FUNC: Parameter");
+    } else {
+        CELL name;
+        EVAL(I, args, name);
+        if (I.THROWN) return;
+        FUNCTABLE* entry = nullptr;
+        if (!I.EXIT_CODE) {
+            // the argument's own error is reported
+        } else if (name.TAG != SYMTYPE::ID) {
+            EXPECTED(I, "Function SAVE-FUNC: Function Identifier");
+        } else if (!INTABLE(name.SYM, entry)) {
+            ERROR(I, "Function SAVE-FUNC: Unknown function name");
+        } else if (!open_for_output(I, I.DESKFILEID)) {
+            // A closed desktop would swallow the definition without a word.
+            ERROR(I, "Function SAVE-FUNC: The desktop file is closed; set it again with INIT-FILE");
+        } else {
+            I.con.write("ci sono\r\n");
+            int16_t saved = I.OUTPUTFILE;
+            I.OUTPUTFILE = I.DESKFILEID;
+            bool written = PUTFUNCTION(I, *entry);
+            I.OUTPUTFILE = saved;
+            if (!written) ERROR(I, "Function SAVE-FUNC: The desktop file cannot be written");
+        }
+    }
+    result = CELL::spec(I.EXIT_CODE);
+}
+
+void WRITEFUNC(interp& I, CELLLIST* args, CELL&) {
+    int16_t saved = I.OUTPUTFILE;
+    CELL name;
+    if (!args) {
+        EXPECTED(I, "Function WRITE-FUNC: Identifier");
+        return;
+    }
+    EVAL(I, args, name);
+    if (I.THROWN || !I.EXIT_CODE) return;
+    if (name.TAG != SYMTYPE::ID) {
+        EXPECTED(I, "Function WRITE-FUNC: Identifier");
+        return;
+    }
+    if (args->NEXT) {
+        CELL stream;
+        EVAL(I, args->NEXT, stream);
+        if (I.THROWN || !I.EXIT_CODE) return;
+        if (stream.TAG != SYMTYPE::FILE_T) {
+            EXPECTED(I, "Function WRITE-FUNC: File identifier");
+            return;
+        }
+        int16_t slot = 0;
+        GETFILEID(I, stream.name(), slot);
+        if (!open_for_output(I, slot)) {
+            ERROR(I, "Function WRITE-FUNC: Stream " + std::string(stream.name()) + " is not open for output");
+            return;
+        }
+        I.OUTPUTFILE = slot;
+    }
+    FUNCTABLE* entry = nullptr;
+    if (!INTABLE(name.SYM, entry)) {
+        ERROR(I, "Function WRITE-FUNC: Unknown function name");
+    } else if (!PUTFUNCTION(I, *entry)) {
+        ERROR(I, "Function WRITE-FUNC: The stream cannot be written");
+    }
+    I.OUTPUTFILE = saved;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,71 @@
+// The scripts that switch the screen font and the keyboard layout. They are
+// run by the launcher while no interpreter runs.
+#include <string>
+
+#include "driver/errors.h"
+#include "eval/eval.h"
+#include "persist/persist.h"
+#include "persist/safe_files.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr size_t max_font_name = 8;
+
+// The name goes into a command line: only plain file names are let through.
+bool plain_font_name(std::string_view name) {
+    if (name.empty() || name.size() > max_font_name) return false;
+    for (char c : name) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool write_script(interp& I, std::string_view path, const std::string& lines) {
+    std::string why;
+    if (write_file_safely(path, lines, why)) return true;
+    ERROR(I, "The script " + std::string(path) + " cannot be written: " + why);
+    return false;
+}
+
+}  // namespace
+
+void LOAD_FONT(interp& I, CELLLIST* args, CELL&) {
+    if (!args) {
+        EXPECTED(I, "Function LOAD-FONT: Parameters");
+        return;
+    }
+    CELL font;
+    EVAL(I, args, font);
+    if (I.THROWN) return;
+    if (font.TAG != SYMTYPE::ID) {
+        EXPECTED(I, "Function LOAD-FONT: Identifier");
+        return;
+    }
+    std::string_view name = font.name();
+    if (!plain_font_name(name)) {
+        ERROR(I, "Function LOAD-FONT: Invalid font name " + std::string(name) +
+                     " (at most 8 letters, digits, _ or -)");
+        return;
+    }
+    std::string lines = ".\\fonts\\glyphset .\\fonts\\";
+    lines += name;
+    lines += ".fnt\r\nxkeyb .\\fonts\\";
+    lines += name;
+    lines += ".key\r\n";
+    if (!write_script(I, font_script_path, lines)) return;
+    REFRESH(I);
+    // Still here: the image could not be saved, so the font is not switched
+    // and no later restart may run this script.
+    remove_dos_file(font_script_path);
+}
+
+void UNLOAD_FONT(interp& I) { write_script(I, unload_script_path, "glyphset -r\r\nxkeyb /U\r\n"); }
+
+void UNLOAD_KEYB(interp& I) { write_script(I, unload_script_path, "xkeyb /U\r\n"); }
+
+}  // namespace tarvo
