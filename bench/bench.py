@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Runs the benchmark workloads on build/tarvo and on the installed peers.
+
+Every program is checked for the right answer before its times count. The
+peers and tarvo run alternately, several rounds, in one run; the table shows
+the median wall time and the peak resident memory of each, and for each
+workload the ratio of the fastest interpreting peer's time to tarvo's.
+"""
+import argparse
+import datetime
+import os
+import platform
+import re
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+TIMEOUT = 120
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+PROGRAMS = os.path.join(HERE, "programs")
+
+COMPUTE = ["fib", "tak", "cons", "dynvar", "deep"]
+ANSWERS = {"fib": "28657", "tak": "7", "cons": "(0 1)", "dynvar": "7", "deep": "10000", "startup": None}
+
+# name: (command builder, program file name, compiled reference?)
+PEERS = {
+    "newlisp": (lambda f: ["newlisp", "-s", "100000", f], "newlisp.lsp", False),
+    "picolisp": (lambda f: ["pil", f], "picolisp.l", False),
+    "clisp": (lambda f: ["clisp", "-q", "-norc", f], "cl.lisp", False),
+    "emacs": (lambda f: ["emacs", "-Q", "--batch", "-l", f], "emacs.el", False),
+    "guile": (lambda f: ["guile", "--no-auto-compile", "-s", f], "scheme.scm", False),
+    "tinyscheme": (lambda f: ["tinyscheme", f], "scheme.scm", False),
+    "sbcl": (lambda f: ["sbcl", "--control-stack-size", "100", "--script", f], "cl.lisp", True),
+}
+PEER_BINARY = {"newlisp": "newlisp", "picolisp": "pil", "clisp": "clisp", "emacs": "emacs",
+               "guile": "guile", "tinyscheme": "tinyscheme", "sbcl": "sbcl"}
+
+
+def run(cmd, cwd, stdin_path=None):
+    """Runs a command; returns (seconds, peak RSS in KiB, exit code, stdout)."""
+    stdin = open(stdin_path, "rb") if stdin_path else subprocess.DEVNULL
+    start = time.perf_counter()
+    p = subprocess.Popen(cmd, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    timer = threading.Timer(TIMEOUT, p.kill)  # a peer that cannot finish is left out
+    timer.start()
+    out = p.stdout.read()
+    _, status, usage = os.wait4(p.pid, 0)
+    timer.cancel()
+    elapsed = time.perf_counter() - start
+    if stdin_path:
+        stdin.close()
+    return elapsed, usage.ru_maxrss, os.waitstatus_to_exitcode(status), out.decode("latin-1")
+
+
+def tarvo_value(out):
+    """The last value a piped session printed: the text between the last two prompts."""
+    body = out.rsplit("\r\n\r\n[", 1)[0]
+    return body[body.rfind("]> ") + 3:] if "]> " in body else ""
+
+
+def peer_value(out):
+    lines = [l.strip() for l in out.splitlines() if l.strip()]
+    return lines[-1] if lines else ""
+
+
+class Workdir:
+    """A ready working folder for tarvo: an empty tarvo.lib, temp and fonts."""
+
+    def __init__(self):
+        self.path = tempfile.mkdtemp(prefix="tarvo-bench-")
+        os.makedirs(os.path.join(self.path, "temp"))
+        os.makedirs(os.path.join(self.path, "fonts"))
+        open(os.path.join(self.path, "tarvo.lib"), "w").close()
+
+
+def make_load_file(path, size=1 << 20):
+    """About 1 MB of simple forms: SETQ of numbers and of quoted lists."""
+    with open(path, "w", newline="") as f:
+        n = 0
+        written = 0
+        while written < size:
+            line = "(SETQ X%d %d)\r\n(SETQ L%d '(1 2 A B (C D) \"str\"))\r\n" % (n, n % 30000, n)
+            f.write(line)
+            written += len(line)
+            n += 1
+    return os.path.getsize(path)
+
+
+def make_image_defs(path):
+    with open(path, "w", newline="") as f:
+        for i in range(1000):
+            f.write("(SETQ V%d '(%d A \"s%d\"))\r\n" % (i, i, i))
+        for i in range(500):
+            f.write("(DEFUN F%d (X &OPTIONAL Y) (IF (< X %d) (+ X 1) (LIST X Y)))\r\n" % (i, i))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--runs", type=int, default=3)
+    ap.add_argument("--tarvo", default=os.path.join(ROOT, "build", "tarvo"))
+    ap.add_argument("--only", nargs="*", help="workloads to run")
+    ap.add_argument("--write", action="store_true", help="write bench/RESULTS.md")
+    args = ap.parse_args()
+    tarvo = os.path.abspath(args.tarvo)
+    workloads = args.only or COMPUTE + ["startup", "load", "restart"]
+    peers = [p for p in PEERS if shutil.which(PEER_BINARY[p])]
+    wd = Workdir()
+    results = {}  # (workload, system) -> list of (time, rss)
+    failures = []
+
+    def record(w, system, t, rss):
+        results.setdefault((w, system), []).append((t, rss))
+
+    for w in [w for w in workloads if w in COMPUTE or w == "startup"]:
+        entries = [("tarvo", [tarvo], os.path.join(PROGRAMS, w, "tarvo.lsp"), True)]
+        for p in peers:
+            build, fname, _ = PEERS[p]
+            entries.append((p, build(os.path.join(PROGRAMS, w, fname)), None, False))
+        checked = set()
+        for r in range(args.runs):
+            for system, cmd, stdin_path, is_tarvo in entries:
+                if (w, system) in [(a, b) for a, b in failures]:
+                    continue
+                t, rss, code, out = run(cmd, wd.path, stdin_path)
+                if system not in checked:
+                    want = ANSWERS[w]
+                    got = tarvo_value(out) if is_tarvo else peer_value(out)
+                    if want is not None and got != want:
+                        print("  %s/%s: wrong answer %r (want %r), left out" % (w, system, got, want), file=sys.stderr)
+                        failures.append((w, system))
+                        continue
+                    checked.add(system)
+                record(w, system, t, rss)
+        print("  done: %s" % w, file=sys.stderr)
+
+    if "load" in workloads:
+        big = os.path.join(wd.path, "big.lsp")
+        size = make_load_file(big)
+        prog = os.path.join(wd.path, "load.in")
+        with open(prog, "w") as f:
+            f.write("(LOAD 'BIG.LSP)\n(QUIT)\n")
+        empty = os.path.join(wd.path, "empty.in")
+        open(empty, "w").close()
+        for r in range(args.runs):
+            t, rss, code, out = run([tarvo], wd.path, prog)
+            if "Loaded" not in out or "Error" in out:
+                print("  load: tarvo failed to load the file", file=sys.stderr)
+                break
+            record("load", "tarvo", t, rss)
+        results[("load", "size")] = size
+
+    if "restart" in workloads:
+        defs = os.path.join(wd.path, "defs.lsp")
+        make_image_defs(defs)
+        refresh_in = os.path.join(wd.path, "refresh.in")
+        quit_in = os.path.join(wd.path, "quit.in")
+        with open(refresh_in, "w") as f:
+            f.write("(LOAD 'DEFS.LSP)\n(REFRESH)\n")
+        with open(quit_in, "w") as f:
+            f.write("(LOAD 'DEFS.LSP)\n(QUIT)\n")
+        for r in range(args.runs):
+            ta, rss_a, code_a, _ = run([tarvo], wd.path, refresh_in)
+            tb, _, _, _ = run([tarvo], wd.path, quit_in)
+            tc, rss_c, code_c, out_c = run([tarvo, "-c"], wd.path, None)
+            if code_a != 10 or code_c != 0:
+                print("  restart: exit codes %d and %d, left out" % (code_a, code_c), file=sys.stderr)
+                break
+            record("restart", "tarvo", max(ta - tb, 0.0) + tc, max(rss_a, rss_c))
+
+    # The table.
+    systems = ["tarvo"] + peers
+    lines = []
+    lines.append("| workload | " + " | ".join(systems) + " | fastest interpreting peer / tarvo |")
+    lines.append("|---|" + "---|" * len(systems) + "---|")
+    for w in workloads:
+        cells = []
+        med = {}
+        for s in systems:
+            rs = results.get((w, s))
+            if not rs:
+                cells.append("n/a")
+                continue
+            t = statistics.median(x[0] for x in rs)
+            m = max(x[1] for x in rs)
+            med[s] = (t, m)
+            cells.append("%.3f s, %.1f MB" % (t, m / 1024.0))
+        ratio = "n/a"
+        interp = [med[s][0] for s in peers if s in med and not PEERS[s][2]]
+        if "tarvo" in med and interp:
+            ratio = "%.2f (%s)" % (min(interp) / med["tarvo"][0],
+                                   [s for s in peers if s in med and med[s][0] == min(interp)][0])
+        if w == "load" and "tarvo" in med:
+            ratio = "%.1f MB/s of source" % (results[("load", "size")] / med["tarvo"][0] / 1e6)
+        if w == "restart" and "tarvo" in med:
+            ratio = "%.1f ms (REFRESH + -c start)" % (med["tarvo"][0] * 1000)
+        lines.append("| %s | %s | %s |" % (w, " | ".join(cells), ratio))
+    table = "\n".join(lines)
+    print(table)
+    if args.write:
+        cpu = ""
+        try:
+            with open("/proc/cpuinfo") as f:
+                cpu = next((l.split(":", 1)[1].strip() for l in f if l.startswith("model name")), "")
+        except OSError:
+            pass
+        with open(os.path.join(HERE, "RESULTS.md"), "w") as f:
+            f.write("# Benchmark results\n\n")
+            f.write("Run on %s UTC, %s, %d cores (%s), %d rounds; median wall time and peak resident memory.\n\n"
+                    % (datetime.datetime.utcnow().strftime("%Y-%m-%d %H:%M"), platform.platform(), os.cpu_count(), cpu, args.runs))
+            f.write(table + "\n\n")
+            f.write(open(os.path.join(HERE, "NOTES.md")).read() if os.path.exists(os.path.join(HERE, "NOTES.md")) else "")
+    shutil.rmtree(wd.path, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,121 @@
+// Where the time goes: the reader, EVAL dispatch, variable lookup and binding, arithmetic.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "eval/eval.h"
+#include "eval/variables.h"
+#include "platform/console.h"
+#include "reader/reader.h"
+#include "values/interp.h"
+
+namespace tarvo {
+namespace {
+
+// An interpreter whose keyboard holds the given text, repeated.
+struct bench_session {
+    explicit bench_session(const std::string& text, int copies = 1) : screen(repeat(text, copies)), I(screen) {
+        GETCHAR(I);
+    }
+    static std::string repeat(const std::string& s, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += s;
+        return r;
+    }
+    node_ref read() { return node_ref(SCAN(I)); }
+    scripted_console screen;
+    interp I;
+};
+
+void reader_forms(benchmark::State& state) {
+    const std::string line = "(SETQ X '(1 2 A B (C D) \"str\" 3/4 1.5))\n";
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench_session s(line, 1000);
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(s.read().get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 1000 * static_cast<int64_t>(line.size()));
+}
+BENCHMARK(reader_forms);
+
+void eval_quote(benchmark::State& state) {
+    bench_session s("(QUOTE A)\n");
+    node_ref form = s.read();
+    CELL result;
+    for (auto _ : state) {
+        EVAL(s.I, form.get(), result);
+        benchmark::DoNotOptimize(result.bits);
+    }
+}
+BENCHMARK(eval_quote);
+
+void eval_arithmetic(benchmark::State& state) {
+    bench_session s("(+ (- 7 2) (* 3 4))\n");
+    node_ref form = s.read();
+    CELL result;
+    for (auto _ : state) {
+        EVAL(s.I, form.get(), result);
+        benchmark::DoNotOptimize(result.bits);
+    }
+}
+BENCHMARK(eval_arithmetic);
+
+void eval_comparison(benchmark::State& state) {
+    bench_session s("(< 1 2)\n");
+    node_ref form = s.read();
+    CELL result;
+    for (auto _ : state) {
+        EVAL(s.I, form.get(), result);
+        benchmark::DoNotOptimize(result.bits);
+    }
+}
+BENCHMARK(eval_comparison);
+
+void variable_lookup(benchmark::State& state) {
+    bench_session s("X\n");
+    node_ref form = s.read();
+    VARTABLE* rec;
+    PUSHVAR(s.I, s.I.GLOBALVAR, s.I.symbols.intern("X"), CELL::fixnum(7), rec);
+    for (int i = 0; i < 100; ++i)  // other bindings above it cost nothing
+        PUSHVAR(s.I, s.I.GLOBALVAR, s.I.symbols.intern("Y" + std::to_string(i)), CELL::fixnum(1), rec);
+    CELL result;
+    for (auto _ : state) {
+        EVAL(s.I, form.get(), result);
+        benchmark::DoNotOptimize(result.bits);
+    }
+}
+BENCHMARK(variable_lookup);
+
+void bind_and_unbind(benchmark::State& state) {
+    bench_session s("");
+    symbol* x = s.I.symbols.intern("X");
+    CELL one = CELL::fixnum(1);
+    for (auto _ : state) {
+        VARTABLE* priv = nullptr;
+        VARTABLE* rec;
+        LOCALVAR* locals = nullptr;
+        PUSHVAR(s.I, priv, x, one, rec);
+        ADDTOLOCAL(s.I, locals, rec);
+        ADDTOGLOBAL(s.I, priv);
+        DISPOSEALL(s.I, locals);
+    }
+}
+BENCHMARK(bind_and_unbind);
+
+void function_call(benchmark::State& state) {
+    bench_session s("(DEFUN ADD1 (N) (+ N 1))\n(ADD1 5)\n");
+    node_ref def = s.read();
+    CELL result;
+    EVAL(s.I, def.get(), result);
+    node_ref call = s.read();
+    for (auto _ : state) {
+        EVAL(s.I, call.get(), result);
+        benchmark::DoNotOptimize(result.bits);
+    }
+    if (!s.I.EXIT_CODE || result.TAG != SYMTYPE::FIXNUM || result.INTVAL != 6) state.SkipWithError("wrong result");
+}
+BENCHMARK(function_call);
+
+}  // namespace
+}  // namespace tarvo

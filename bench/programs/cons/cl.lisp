@@ -1,0 +1,5 @@
+(defun build (n) (let ((l nil)) (dotimes (i n) (setq l (cons i l))) l))
+(defun rev (l) (let ((r nil)) (dolist (x l) (setq r (cons x r))) r))
+(defun run () (let ((r nil)) (dotimes (k 3000) (setq r (rev (build 1000)))) r))
+(defparameter *res* (run))
+(print (list (car *res*) (cadr *res*)))

@@ -1,0 +1,6 @@
+(define (build n) (let ((l '())) (dotimes (i n) (setq l (cons i l))) l))
+(define (rev l) (let ((r '())) (dolist (x l) (setq r (cons x r))) r))
+(define (run) (let ((r '())) (dotimes (k 3000) (setq r (rev (build 1000)))) r))
+(setq res (run))
+(println (list (first res) (first (rest res))))
+(exit)

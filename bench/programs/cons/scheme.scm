@@ -1,0 +1,5 @@
+(define (build n) (let loop ((i 0) (l '())) (if (< i n) (loop (+ i 1) (cons i l)) l)))
+(define (rev l) (let loop ((l l) (r '())) (if (null? l) r (loop (cdr l) (cons (car l) r)))))
+(define (run) (let loop ((k 0) (r '())) (if (< k 3000) (loop (+ k 1) (rev (build 1000))) r)))
+(define res (run))
+(display (list (car res) (cadr res))) (newline)

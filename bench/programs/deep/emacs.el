@@ -1,0 +1,5 @@
+(setq max-lisp-eval-depth 100000)
+(setq max-specpdl-size 100000)
+(defun d (n) (if (= n 0) 0 (+ 1 (d (- n 1)))))
+(dotimes (k 1499) (d 10000))
+(princ (format "%d\n" (d 10000)))

@@ -1,0 +1,6 @@
+(define x 0)
+(define (reader) (let loop ((i 0)) (if (< i 30000) (begin x x x x x (loop (+ i 1))))))
+(define (caller v) (set! x v) (reader) x)
+(define (repeat k) (if (> k 0) (begin (caller 7) (repeat (- k 1)))))
+(repeat 99)
+(display (caller 7)) (newline)
