@@ -49,7 +49,7 @@ void LAMBDA(interp& I, CELLLIST* args, CELL& result) {
 
 namespace {
 
-void undefined_function(interp& I, symbol* name) {
+[[gnu::cold]] void undefined_function(interp& I, symbol* name) {
     std::string msg("Undefined function ");
     msg += name->name->view();
     ERROR(I, msg);
@@ -63,22 +63,23 @@ void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result) {
         undefined_function(I, p->VALUE.SYM);
         return;
     }
-    // Hold the definition: an argument or the body may redefine the function
-    // while it runs.
+    // An argument may redefine the function: the parameter list is held while
+    // binding, and the body is taken once the parameters are bound.
     const bool macro = entry->macro;
     CELL params = entry->params;
-    CELLLIST body;
-    body.VALUE = entry->body;
-
     LOCALVAR* locals = nullptr;
     INITPARAM(I, params.FIRST, p->NEXT, macro, locals);
-    if (macro && I.EXIT_CODE) {
-        // The expansion is made at every call, while the parameters are bound.
-        CELL expansion;
-        EVAL(I, &body, expansion);
-        body.VALUE = std::move(expansion);
+    if (I.EXIT_CODE) {
+        CELLLIST body;  // held here: the body may redefine its own function
+        body.VALUE = entry->body;
+        if (macro) {
+            // The expansion is made at every call, while the parameters are bound.
+            CELL expansion;
+            EVAL(I, &body, expansion);
+            body.VALUE = std::move(expansion);
+        }
+        if (I.EXIT_CODE) EVAL(I, &body, result);
     }
-    if (I.EXIT_CODE) EVAL(I, &body, result);
     DISPOSEALL(I, locals);
 }
 
