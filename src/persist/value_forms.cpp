@@ -135,10 +135,9 @@ std::string float_form(double x) {
 }
 
 std::string ratio_form(int16_t n, int16_t d) {
-    if (d != 0) return unsigned_spelling(n) + "/" + unsigned_spelling(d);
-    // Only 16-bit wrap-around in arithmetic makes a zero denominator, and the
-    // same product makes it again: 256 * 256 wraps to 0.
-    return "(* " + unsigned_spelling(n) + "/256 1/256)";
+    // Arithmetic refuses a denominator that wraps to 0, so none exists to write.
+    if (d == 0) return std::string(null_form);
+    return unsigned_spelling(n) + "/" + unsigned_spelling(d);
 }
 
 std::string atom_form(const CELL& c) {

@@ -1,0 +1,38 @@
+// Carrying out the lines of a font or keyboard script.
+//
+// A script line is split into words at blanks; nothing in it is given to a
+// shell. Only the two programs the scripts are made for may be started:
+// glyphset and xkeyb. "\" in a word is a folder separator.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace launcher {
+
+struct command {
+    std::string program;  // the file to start
+    std::vector<std::string> args;
+};
+
+enum class line_kind { nothing, command, refused };
+
+// Turns one line into a command. Empty lines and REM lines are nothing; a
+// line that names another program, or a program that cannot be found, is
+// refused with why set.
+line_kind parse_script_line(std::string_view line, const std::string& launcher_folder, command& cmd,
+                            std::string& why);
+
+using reporter = std::function<void(const std::string&)>;
+using program_runner = std::function<int(const command&)>;
+
+// Runs each line of the script at the DOS path in turn; every line that is
+// refused or ends with a non-zero exit code is reported and the next line
+// runs all the same. Returns the number of such lines. A missing script is
+// nothing to do.
+int run_script(std::string_view dos_path, const std::string& launcher_folder, const reporter& report,
+               const program_runner& run);
+
+}  // namespace launcher
