@@ -62,7 +62,8 @@ void warn(interp& I, std::string_view text) {
 // What INIT does on a fresh start, for a "-c" start that finds no usable image.
 void start_fresh(interp& I, std::string_view why) {
     INITFILES(I);
-    LOADFILE(I, "tarvo.lib", I.RESULT, true);
+    I.COUNTER = 0;
+    LOADFILE(I, start_up_library, I.RESULT, true);
     I.con.clear_screen();
     I.COUNTER = 0;
     I.INPUTFILE = 0;

@@ -126,9 +126,15 @@ std::string float_form(double x) {
     double a = std::fabs(x);
     std::string text = format_float(a);
     if (!float_text_reads_back(text, a)) {
+        // 17 significant digits always read back; the exponent gets three
+        // digits, as the printer writes it.
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.16E", a);  // 17 digits always read back
+        std::snprintf(buf, sizeof buf, "%.16E", a);
         text = buf;
+        size_t e = text.find('E');
+        int exponent = std::atoi(text.c_str() + e + 1);
+        std::snprintf(buf, sizeof buf, "E%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        text = text.substr(0, e) + buf;
     }
     if (x > 0) return text;
     return "(- 0.0 " + text + ")";
