@@ -70,7 +70,7 @@ bool text_file::fill() {
 }
 
 unsigned char text_file::read_char_slow() {
-    if (!fill()) {
+    if ((pos_ >= len_ && !fill()) || buf_[pos_] == 26) {
         hit_end_ = true;
         return 26;
     }
@@ -87,6 +87,10 @@ std::string text_file::read_line() {
     for (;;) {
         if (pos_ >= len_ && !fill()) return line;
         unsigned char c = static_cast<unsigned char>(buf_[pos_++]);
+        if (c == 26) {
+            --pos_;  // the end of the data stays the end
+            return line;
+        }
         if (c == '\n') return line;
         if (c == '\r') {
             if ((pos_ < len_ || fill()) && buf_[pos_] == '\n') ++pos_;
@@ -129,6 +133,8 @@ bool text_file::write(std::string_view s) {
     len_ += s.size();
     return true;
 }
+
+bool text_file::missing() const { return error_ == ENOENT; }
 
 std::string text_file::error_text() const {
     return error_ ? std::strerror(error_) : "";

@@ -30,9 +30,11 @@ public:
 
     // End of the data: no more bytes, or the next byte is 26.
     bool at_end();
-    // The next byte, or 26 at the end of the data (nothing consumed then).
+    // The next byte, or 26 at the end of the data (nothing consumed then). A
+    // byte 26 is the end of the data: it is never consumed, so nothing after
+    // it is ever delivered.
     unsigned char read_char() {
-        if (pos_ < len_) return static_cast<unsigned char>(buf_[pos_++]);
+        if (pos_ < len_ && buf_[pos_] != 26) return static_cast<unsigned char>(buf_[pos_++]);
         return read_char_slow();
     }
     // Gives back the byte the last read_char took, so the next read yields it
@@ -41,7 +43,7 @@ public:
         if (!hit_end_ && pos_ > 0) --pos_;
     }
     // Up to the next CR or LF, at most 255 characters kept; the line end
-    // (CR LF, LF or CR) is consumed.
+    // (CR LF, LF or CR) is consumed. A byte 26 ends the line and the data.
     std::string read_line();
 
     bool write(std::string_view s);  // false on a write failure
@@ -50,6 +52,8 @@ public:
 
     // A read or write failed since the file was opened.
     bool failed() const { return error_ != 0; }
+    // The last open failed because the file does not exist.
+    bool missing() const;
     // Why the last open, read or write failed, as the system says it.
     std::string error_text() const;
 

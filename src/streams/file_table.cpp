@@ -13,23 +13,25 @@ std::string stream_name(int id) {
 }
 
 void GETFILEIDFROMNAME(const interp& I, std::string_view name, int16_t& id) {
+    id = 0;
+    if (name.empty()) return;  // free slots have empty names
     for (int16_t slot = 1; slot <= last_slot; ++slot) {
         if (I.FILES[slot].FILENAME == name) {
             id = slot;
             return;
         }
     }
-    id = 0;
 }
 
 void GETFILEID(const interp& I, std::string_view stream, int16_t& id) {
+    id = 0;
+    if (stream.empty()) return;
     for (int16_t slot = 1; slot <= last_slot; ++slot) {
         if (I.FILES[slot].STREAMNAME == stream) {
             id = slot;
             return;
         }
     }
-    id = 0;
 }
 
 bool NEWFILE(interp& I, std::string_view name, int16_t& id) {

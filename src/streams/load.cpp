@@ -19,6 +19,11 @@ bool more_to_load(interp& I, text_file& file) {
     return !ISWHITE(I.LOOK) || !file.at_end();
 }
 
+// The start-up library, looked for before the first prompt.
+bool is_start_up(const interp& I, std::string_view name, int16_t entry_input) {
+    return name == start_up_library && entry_input == 0 && I.COUNTER == 0;
+}
+
 }  // namespace
 
 void LOADFILE(interp& I, std::string_view name, CELL& result, bool verbose) {
@@ -35,7 +40,7 @@ void LOADFILE(interp& I, std::string_view name, CELL& result, bool verbose) {
     text_file& file = I.FILES[I.INPUTFILE].FILEVAR;
     file.bind(name);
     if (!file.open_read()) {
-        report_file_error(I, "open", name, file);
+        if (!(file.missing() && is_start_up(I, name, entry_input))) report_file_error(I, "open", name, file);
         I.INPUTFILE = entry_input;
         return;
     }

@@ -12,6 +12,9 @@ namespace tarvo {
 
 struct interp;
 
+// The library run at every fresh start; a fresh start goes on without it.
+constexpr std::string_view start_up_library = "tarvo.lib";
+
 void INITFILES(interp& I);
 void LOADFILE(interp& I, std::string_view name, CELL& result, bool verbose);
 
