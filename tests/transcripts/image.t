@@ -1,0 +1,243 @@
+# The saved image: REFRESH, and the "-c" start that restores it.
+=== REFRESH writes the variables and functions files and ends with exit code 10
+--- input
+(SETQ L '(1 2))
+(SETQ S "x")
+(DEFMACRO M (X) (LIST 'CAR X))
+(DEFUN F (A &OPTIONAL B) (LIST A B))
+(LIST (REFRESH) (SETQ Z 1))
+--- exit 10
+--- output
+
+
+[1]> (1 2)
+
+[2]> "x"
+
+[3]> M
+
+[4]> F
+
+[5]> 
+--- expect-file temp/$globvar.dat
+(SETQ S "x")
+
+(SETQ L (QUOTE (1 2)))
+--- expect-file temp/$func.dat
+(DEFUN F (A &OPTIONAL B)
+    (LIST A B))
+(DEFMACRO M (X)
+    (LIST (QUOTE CAR) X))
+=== the stream table is saved at REFRESH, slot by slot
+--- file data.txt
+one
+two
+three
+--- input
+(SETQ IN (OPEN "data.txt"))
+(READ-LINE IN)
+(SETQ OUT (OPEN "out.txt" :DIRECTION :OUTPUT))
+(CLOSE (OPEN "old.txt" :DIRECTION :OUTPUT))
+(WRITE-LINE "before" OUT)
+(REFRESH)
+--- exit 10
+--- output
+
+
+[1]> STREAM01
+
+[2]> "one"
+
+[3]> STREAM02
+
+[4]> NIL
+
+[5]> NIL
+
+[6]> 
+--- expect-file out.txt
+before
+--- expect-file-escaped temp/$openfil.dat
+\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+--- expect-file-escaped temp/$fileIds.dat
+STREAM01\r\nSTREAM02\r\nSTREAM03\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- expect-file-escaped temp/$filename.dat
+data.txt\r\nout.txt\r\nold.txt\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- expect-file-escaped temp/$filedirs.dat
+\x00\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+--- expect-file-escaped temp/$filepos.dat
+\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x06\x00\x00\x00\x00\x00\x03\x00
+=== a "-c" start reopens the streams where they were and goes on with the prompt number
+--- file data.txt
+one
+two
+three
+--- file-escaped out.txt
+before\r\n
+--- file-escaped temp/$openfil.dat
+\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+--- file-escaped temp/$fileIds.dat
+STREAM01\r\nSTREAM02\r\nSTREAM03\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- file-escaped temp/$filename.dat
+data.txt\r\nout.txt\r\nold.txt\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- file-escaped temp/$filedirs.dat
+\x00\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+--- file-escaped temp/$filepos.dat
+\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x06\x00\x00\x00\x00\x00\x03\x00
+--- file-escaped temp/$globvar.dat
+(SETQ OUT STREAM02)\r\n\r\n(SETQ IN STREAM01)\r\n
+--- file-escaped temp/$func.dat
+(DEFMACRO M (X)\r\n    (LIST (QUOTE CAR) X))\r\n
+--- args -c
+--- input
+(READ-LINE IN)
+(WRITE-LINE "after" OUT)
+(M '(5 6))
+(OPEN "old.txt" :DIRECTION :OUTPUT)
+(OPEN "new.txt" :DIRECTION :OUTPUT)
+(CLOSE OUT)
+--- output-all
+
+
+[7]> "three"
+
+[8]> NIL
+
+[9]> 5
+
+[10]> STREAM03
+
+[11]> STREAM04
+
+[12]> NIL
+
+[13]> 
+--- expect-file out.txt
+before
+after
+=== REFRESH with no variables and no functions restores nothing and shows no error
+--- file-escaped temp/$openfil.dat
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+--- file-escaped temp/$fileIds.dat
+\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- file-escaped temp/$filename.dat
+\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- file-escaped temp/$filedirs.dat
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00
+--- file-escaped temp/$filepos.dat
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x01\x00\x00\x00\x00\x00\x00\x00
+--- file temp/$globvar.dat
+--- file temp/$func.dat
+--- args -c
+--- input
+(BOUNDP 'X)
+--- output-all
+
+
+[2]> NIL
+
+[3]> 
+=== with 20 stream ids handed out before the restart a new file name is still refused
+--- file-escaped temp/$openfil.dat
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+--- file-escaped temp/$fileIds.dat
+STREAM01\r\nSTREAM02\r\nSTREAM03\r\nSTREAM04\r\nSTREAM05\r\nSTREAM06\r\nSTREAM07\r\nSTREAM08\r\nSTREAM09\r\nSTREAM10\r\n
+STREAM11\r\nSTREAM12\r\nSTREAM13\r\nSTREAM14\r\nSTREAM15\r\nSTREAM16\r\nSTREAM17\r\nSTREAM18\r\nSTREAM19\r\nSTREAM20\r\n
+--- file-escaped temp/$filename.dat
+f1\r\nf2\r\nf3\r\nf4\r\nf5\r\nf6\r\nf7\r\nf8\r\nf9\r\nf10\r\nf11\r\nf12\r\nf13\r\nf14\r\nf15\r\nf16\r\nf17\r\nf18\r\nf19\r\nf20\r\n
+--- file-escaped temp/$filedirs.dat
+\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00
+\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00
+\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00
+\x01\x00\x00\x00\x01\x00\x00\x00
+--- file-escaped temp/$filepos.dat
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x09\x00\x00\x00\x00\x00\x14\x00
+--- file temp/$globvar.dat
+--- file temp/$func.dat
+--- args -c
+--- input
+(OPEN "f21" :DIRECTION :OUTPUT)
+(OPEN "f7" :DIRECTION :OUTPUT)
+--- output-all
+
+
+[10]> 
+Error : Too many open files
+?..> STREAM07
+
+[11]> 
+=== a REFRESH during a LOAD resumes at the keyboard after the restart
+--- file r.lsp
+(SETQ A 1)
+(REFRESH)
+(SETQ B 2)
+--- input
+(LOAD 'r.lsp)
+--- exit 10
+--- output
+
+
+[1]> 
+--- expect-file temp/$globvar.dat
+(SETQ A 1)
+=== a saved current input or output of an interrupted operation is not taken over
+--- file-escaped temp/$openfil.dat
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+--- file-escaped temp/$fileIds.dat
+\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- file-escaped temp/$filename.dat
+\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- file-escaped temp/$filedirs.dat
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00
+--- file-escaped temp/$filepos.dat
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x01\x00\xff\xff\x05\x00\x00\x00
+--- file temp/$globvar.dat
+(SETQ A 1)
+--- file temp/$func.dat
+--- args -c
+--- input
+A
+--- output-all
+
+
+[2]> 1
+
+[3]> 
+=== a "-c" start without a saved image starts a new session with a warning
+--- args -c
+--- input
+(+ 1 2)
+--- output-all
+  Tarvo Lisp 1.0  (c) 2005
+
+  This interpreter is free software: you may use, copy and share it
+  under the terms of the licence that comes with it, and it comes without any
+warranty.
+Warning : the saved session cannot be restored (.\temp\$globvar.dat is missing); a new session starts
+
+
+[1]> 3
+
+[2]> 
