@@ -14,10 +14,7 @@ namespace {
 constexpr int restart_code = 10;
 constexpr const char* script_path = ".\\temp\\script.bat";
 
-}  // namespace
-
-void report_on_screen(const std::string& text) {
-    std::string line = "tarvo-session: " + text + "\r\n";
+void write_screen(const std::string& line) {
     size_t done = 0;
     while (done < line.size()) {
         ssize_t n = ::write(STDOUT_FILENO, line.data() + done, line.size() - done);
@@ -25,6 +22,12 @@ void report_on_screen(const std::string& text) {
         done += static_cast<size_t>(n);
     }
 }
+
+void report_line_end() { write_screen("\r\n"); }
+
+}  // namespace
+
+void report_on_screen(const std::string& text) { write_screen("tarvo-session: " + text + "\r\n"); }
 
 int run_session(const session_options& options, const reporter& report) {
     // Ctrl-C and Ctrl-\ are for the interpreter; the launcher waits it out.
@@ -46,6 +49,8 @@ int run_session(const session_options& options, const reporter& report) {
             result = code;
             break;
         }
+        // The interpreter left the cursor after its prompt.
+        if (::access(resolve_dos_path(script_path).c_str(), F_OK) == 0) report_line_end();
         run_script(script_path, options.launcher_folder, report,
                    [](const command& c) { return run_program(c.program, c.args); });
         // Run once: a plain REFRESH later must not load the font again.
