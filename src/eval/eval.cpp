@@ -12,7 +12,10 @@ void EVAL(interp& I, CELLLIST* p, CELL& result) {
     const CELL& c = p->VALUE;
     switch (c.TAG) {
     case SYMTYPE::ID:
-        LOOKUP(I, c.SYM, result);
+        if (VARTABLE* v = c.SYM->binding) [[likely]]
+            result = v->value;
+        else
+            LOOKUP(I, c.SYM, result);
         return;
     case SYMTYPE::LST: {
         CELLLIST* head = c.FIRST;

@@ -80,7 +80,10 @@ struct CELL {
     CELL(const CELL& c) : TAG(c.TAG), bits(c.bits) { hold(); }
     CELL(CELL&& c) noexcept : TAG(c.TAG), bits(c.bits) { c.TAG = SYMTYPE::NULL_T; c.bits = 0; }
     CELL& operator=(const CELL& c) {
-        if (this != &c) { CELL keep(c); swap(keep); }
+        c.hold();  // before drop(): c may live inside what this cell releases
+        drop();
+        TAG = c.TAG;
+        bits = c.bits;
         return *this;
     }
     CELL& operator=(CELL&& c) noexcept {
@@ -135,18 +138,25 @@ CELLLIST* new_node(CELL value, CELLLIST* next = nullptr);  // next: reference ad
 inline void retain(CELLLIST* n) { ++n->refs; }
 void release(CELLLIST* n);  // iterative, so long lists never overflow the stack
 
+// The tags whose payload holds a reference.
+constexpr unsigned counted_tags =
+    1u << static_cast<int>(SYMTYPE::LST) | 1u << static_cast<int>(SYMTYPE::STRING) |
+    1u << static_cast<int>(SYMTYPE::FILE_T);
+
 inline void CELL::hold() const {
-    switch (TAG) {
-    case SYMTYPE::LST: if (FIRST) ++FIRST->refs; break;
-    case SYMTYPE::STRING: case SYMTYPE::FILE_T: ++TEXT->refs; break;
-    default: break;
+    if (!((1u << static_cast<int>(TAG)) & counted_tags)) return;
+    if (TAG == SYMTYPE::LST) {
+        if (FIRST) ++FIRST->refs;
+    } else {
+        ++TEXT->refs;
     }
 }
 inline void CELL::drop() {
-    switch (TAG) {
-    case SYMTYPE::LST: if (FIRST) release(FIRST); break;
-    case SYMTYPE::STRING: case SYMTYPE::FILE_T: release(TEXT); break;
-    default: break;
+    if (!((1u << static_cast<int>(TAG)) & counted_tags)) return;
+    if (TAG == SYMTYPE::LST) {
+        if (FIRST) release(FIRST);
+    } else {
+        release(TEXT);
     }
 }
 

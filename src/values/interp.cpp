@@ -27,11 +27,6 @@ interp::~interp() {
     }
 }
 
-bool stack_exhausted(interp& I) {
-    char probe;
-    if (reinterpret_cast<uintptr_t>(&probe) >= I.stack_limit) return false;
-    ERROR(I, "Stack overflow");
-    return true;
-}
+void report_stack_overflow(interp& I) { ERROR(I, "Stack overflow"); }
 
 }  // namespace tarvo

@@ -69,8 +69,15 @@ struct interp {
     symbol* sym_anonym = symbols.intern("ANONYM:");
 };
 
+void report_stack_overflow(interp& I);
+
 // True when the process stack is nearly used up; reports the error then.
 // Every routine that recurses on values or forms calls it.
-bool stack_exhausted(interp& I);
+inline bool stack_exhausted(interp& I) {
+    if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) >= I.stack_limit) [[likely]]
+        return false;
+    report_stack_overflow(I);
+    return true;
+}
 
 }  // namespace tarvo
