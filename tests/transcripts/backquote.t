@@ -20,7 +20,7 @@
 
 [5]> ()
 
-[6]> (A (B "C"  1.500000000000000E+000) NIL T)
+[6]> (A (B "C" 15) NIL T)
 
 [7]> 
 === a comma form is replaced by the value of its operand
