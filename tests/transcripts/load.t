@@ -176,6 +176,23 @@ T
 [2]> (THIS IS DATA)
 
 [3]> 
+=== a THROW out of a loaded file leaves it for the CATCH: the rest is not run, no Loaded line
+--- file-escaped thr.lsp
+(SETQ A 1)\r\n
+(THROW 'X 5)\r\n
+(SETQ B 2)\r\n
+
+--- input
+(CATCH 'X (LOAD 'THR.LSP))
+(LIST A (BOUNDP 'B))
+--- output
+
+
+[1]> 5
+
+[2]> (1 NIL)
+
+[3]> 
 === the file name is found in any letter case
 --- file-escaped demo.lsp
 (SETQ FOUND T)\r\n
