@@ -36,7 +36,10 @@ inline void ratio_parts(const CELL& c, int64_t& n, int64_t& d) {
 
 }  // namespace
 
-void COMPUTE_INT(interp& I, CELL& acc, const CELL& operand, OPCODES op) {
+namespace {
+
+// The FIXNUM step, kept inline for the fold's fast path.
+inline void int_step(interp& I, CELL& acc, const CELL& operand, OPCODES op) {
     // 32-bit exact results keep their low 16 bits; nothing here can overflow int32.
     const int32_t a = acc.INTVAL;
     const int32_t b = operand.INTVAL;
@@ -53,6 +56,10 @@ void COMPUTE_INT(interp& I, CELL& acc, const CELL& operand, OPCODES op) {
         return;
     }
 }
+
+}  // namespace
+
+void COMPUTE_INT(interp& I, CELL& acc, const CELL& operand, OPCODES op) { int_step(I, acc, operand, op); }
 
 void COMPUTE_RATIO(interp& I, CELL& acc, const CELL& operand, OPCODES op) {
     int64_t an, ad, bn, bd;
@@ -159,7 +166,7 @@ void COMPUTE(interp& I, CELLLIST* args, CELL& result, OPCODES op) {
         EVAL(I, p, operand);
         if (stopped(I)) return;
         if (acc.TAG == SYMTYPE::FIXNUM && operand.TAG == SYMTYPE::FIXNUM) {
-            COMPUTE_INT(I, acc, operand, op);
+            int_step(I, acc, operand, op);
         } else if (NUMERIC(operand)) {
             COMPUTE_NEXT(I, acc, operand, op);
         } else {

@@ -1,6 +1,7 @@
 // COERCE: the whole matrix of source and target types, and its messages.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
