@@ -35,6 +35,7 @@ bool text_file::open_with(int flags, bool writing) {
     hit_end_ = false;
     pos_ = 0;
     len_ = 0;
+    waiting_ = 0;
     return true;
 }
 
@@ -116,8 +117,8 @@ bool text_file::write_out(const char* p, size_t n) {
 
 bool text_file::flush() {
     if (fd_ < 0 || !writing_) return true;
-    size_t waiting = len_;
-    len_ = 0;
+    size_t waiting = waiting_;
+    waiting_ = 0;
     // What could not be written is dropped: it would fail again and again.
     if (error_) return false;
     return write_out(buf_.get(), waiting);
@@ -125,12 +126,12 @@ bool text_file::flush() {
 
 bool text_file::write(std::string_view s) {
     if (fd_ < 0 || !writing_ || error_) return false;
-    if (len_ + s.size() > buffer_size) {
+    if (waiting_ + s.size() > buffer_size) {
         if (!flush()) return false;
         if (s.size() >= buffer_size) return write_out(s.data(), s.size());
     }
-    std::memcpy(buf_.get() + len_, s.data(), s.size());
-    len_ += s.size();
+    std::memcpy(buf_.get() + waiting_, s.data(), s.size());
+    waiting_ += s.size();
     return true;
 }
 

@@ -70,8 +70,9 @@ private:
     bool hit_end_ = false;  // the last read_char found no byte
     int error_ = 0;         // errno of the last failure
     std::unique_ptr<char[]> buf_;
-    size_t pos_ = 0;  // reading: next byte; writing: unused
-    size_t len_ = 0;  // reading: bytes in the buffer; writing: bytes waiting
+    size_t pos_ = 0;      // reading: the next byte
+    size_t len_ = 0;      // reading: bytes in the buffer; always 0 while writing
+    size_t waiting_ = 0;  // writing: bytes not yet written out
     std::string path_;
 };
 

@@ -131,6 +131,10 @@ TEST_F(text_file_test, WriteEmptiesAppendKeepsAndCloseWritesEverything) {
     ASSERT_TRUE(f.open_append());
     EXPECT_TRUE(f.write("more"));
     EXPECT_TRUE(f.write_line_end());
+    // Nothing can be read from a file open for writing, its own output included.
+    EXPECT_TRUE(f.at_end());
+    EXPECT_EQ(f.read_char(), 26);
+    EXPECT_EQ(f.read_line(), "");
     std::string big(70000, 'z');  // larger than the buffer
     EXPECT_TRUE(f.write(big));
     EXPECT_TRUE(f.close());
