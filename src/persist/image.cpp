@@ -120,11 +120,14 @@ void REFRESH(interp& I) {
 }
 
 void CLOSEALL(interp& I) {
-    std::string why;
-    file_batch batch;
-    if (!add_state_files(capture_stream_state(I), batch, why) || !ensure_folder_of(filepos_path, why) ||
-        !batch.commit(why))
-        WRITEERROR(I, "The stream table cannot be saved: " + why);
+    // At the end of a session the state files only record what was open; a
+    // folder without temp gets none rather than a new folder.
+    if (dos_folder_exists(filepos_path)) {
+        std::string why;
+        file_batch batch;
+        if (!add_state_files(capture_stream_state(I), batch, why) || !batch.commit(why))
+            WRITEERROR(I, "The stream table cannot be saved: " + why);
+    }
     close_open_streams(I);
 }
 

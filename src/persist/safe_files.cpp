@@ -86,6 +86,11 @@ bool ensure_folder_of(std::string_view dos_path, std::string& why) {
     return false;
 }
 
+bool dos_folder_exists(std::string_view dos_path) {
+    struct stat st;
+    return ::stat(folder_of(resolve_dos_path(dos_path)).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool write_file_safely(std::string_view dos_path, const std::string& content, std::string& why) {
     if (!ensure_folder_of(dos_path, why)) return false;
     file_batch batch;

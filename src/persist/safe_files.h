@@ -26,6 +26,9 @@ private:
 // Makes the folder of a DOS path when it is missing (as "temp" for ".\temp\x").
 bool ensure_folder_of(std::string_view dos_path, std::string& why);
 
+// True when the folder of a DOS path exists.
+bool dos_folder_exists(std::string_view dos_path);
+
 // One file written whole or not at all.
 bool write_file_safely(std::string_view dos_path, const std::string& content, std::string& why);
 

@@ -87,6 +87,18 @@ TEST_F(SavedImage, StateFilesHaveTheirRecordLayouts) {
     EXPECT_EQ(read("temp/$filepos.dat"), pos);
 }
 
+TEST_F(SavedImage, NormalEndWithoutATempFolderLeavesNoFolderBehind) {
+    std::filesystem::remove_all("temp");
+    scripted_console screen("");
+    interp I(screen);
+    prepare(I);
+    CLOSEALL(I);
+    EXPECT_FALSE(std::filesystem::exists("temp"));
+    EXPECT_FALSE(I.FILES[2].FILEVAR.is_open());
+    EXPECT_EQ(read("out.txt"), "before\r\n");
+    EXPECT_EQ(screen.output(), "");
+}
+
 TEST_F(SavedImage, RestoreBringsBackStreamsCountersVariablesAndFunctions) {
     {
         scripted_console screen("");
