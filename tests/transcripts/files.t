@@ -345,6 +345,9 @@ Error : Function CLOSE: File Identifier Expected
 (WRITE-LINE "lost" STREAM02)
 (WRITE 5 :STREAM STREAM02)
 (EVAL (LIST (QUOTE FORMAT) STREAM02 "x"))
+(SETQ L NIL)
+(DOTIMES (I 20000) (SETQ L (CONS I L)))
+(WRITE L :STREAM STREAM02)
 (CLOSE STREAM02)
 (+ 1 2)
 --- output
@@ -362,11 +365,17 @@ Error : Cannot write to file /dev/full: No space left on device
 Error : Cannot write to file /dev/full: No space left on device
 ?..> 
 Error : Cannot write to file /dev/full: No space left on device
-?..> NIL
+?..> ()
 
-[3]> 3
+[3]> NIL
 
 [4]> 
+Error : Cannot write to file /dev/full: No space left on device
+?..> NIL
+
+[5]> 3
+
+[6]> 
 === DOS paths: a backslash separates and an existing name is found in any letter case; new files keep the case written
 --- file temp/$globvar.dat
 saved
