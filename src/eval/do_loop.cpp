@@ -8,17 +8,17 @@ namespace tarvo {
 
 namespace {
 
-// The variable specs split up: names and init forms for the binder, step forms queued.
-struct do_specs {
+// The variable list split up: names and init forms for the binder, step forms queued.
+struct do_variables {
     list_builder names;
     list_builder inits;
     VARTABLE* steps = nullptr;
 };
 
-// Reads ((variable init step) ...). A spec without an init form starts the
-// variable as the empty list; one without a step form leaves it unstepped.
-bool split_specs(interp& I, CELLLIST* specs, do_specs& out) {
-    for (CELLLIST* s = specs; s; s = s->NEXT) {
+// Reads ((variable init step) ...). A variable without an init form starts as
+// the empty list; one without a step form is left unstepped.
+bool split_variables(interp& I, CELLLIST* variables, do_variables& out) {
+    for (CELLLIST* s = variables; s; s = s->NEXT) {
         if (s->VALUE.TAG != SYMTYPE::LST) {
             EXPECTED(I, "Function DO, Parameter list: list");
             return false;
@@ -87,14 +87,14 @@ void EVAL_DO(interp& I, CELLLIST* args, CELL& result, bool sequential) {
         EXPECTED(I, "Function DO: Three parameters");
         return;
     }
-    const CELL& specs = args->VALUE;
+    const CELL& variables = args->VALUE;
     const CELL& end_clause = args->NEXT->VALUE;
-    if (specs.TAG != SYMTYPE::LST) {
+    if (variables.TAG != SYMTYPE::LST) {
         EXPECTED(I, "Function DO: LIST");
         return;
     }
-    do_specs split;
-    if (!split_specs(I, specs.FIRST, split)) {
+    do_variables split;
+    if (!split_variables(I, variables.FIRST, split)) {
         dispose_private(I, split.steps);
         return;
     }

@@ -8,7 +8,6 @@ namespace tarvo {
 struct interp;
 struct LOCALVAR;
 struct VARTABLE;
-class list_builder;
 
 // Functions and macros
 void DEFUN(interp& I, CELLLIST* args, CELL& result, bool macro);

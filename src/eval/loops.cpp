@@ -35,26 +35,26 @@ constexpr loop_texts dolist_texts{
     "First parameter of DOLIST must be a list", "First parameter of DOLIST cannot be NIL",
     "Function DOLIST: Variable identifier", "Function DOLIST: List form"};
 
-// Checks a (variable form) spec; returns its first node, or null after a report.
-CELLLIST* loop_spec(interp& I, CELLLIST* args, const loop_texts& texts) {
+// Checks the (variable form) list; returns its first node, or null after a report.
+CELLLIST* loop_header(interp& I, CELLLIST* args, const loop_texts& texts) {
     if (!args || args->VALUE.TAG != SYMTYPE::LST) {
         ERROR(I, texts.not_list);
         return nullptr;
     }
-    CELLLIST* spec = args->VALUE.FIRST;
-    if (!spec) {
+    CELLLIST* header = args->VALUE.FIRST;
+    if (!header) {
         ERROR(I, texts.empty);
         return nullptr;
     }
-    if (spec->VALUE.TAG != SYMTYPE::ID) {
+    if (header->VALUE.TAG != SYMTYPE::ID) {
         EXPECTED(I, texts.variable);
         return nullptr;
     }
-    if (!spec->NEXT) {
+    if (!header->NEXT) {
         EXPECTED(I, texts.missing_form);
         return nullptr;
     }
-    return spec;
+    return header;
 }
 
 }  // namespace
@@ -72,15 +72,15 @@ void LOOP(interp& I, CELLLIST* args, CELL& result) {
 
 void DOTIMES(interp& I, CELLLIST* args, CELL& result) {
     result = CELL::spec(false);
-    CELLLIST* spec = loop_spec(I, args, dotimes_texts);
-    if (!spec) {
+    CELLLIST* header = loop_header(I, args, dotimes_texts);
+    if (!header) {
         I.BREAK = false;
         return;
     }
     VARTABLE* var;
-    PUSHVAR(I, I.GLOBALVAR, spec->VALUE.SYM, CELL::fixnum(0), var);
+    PUSHVAR(I, I.GLOBALVAR, header->VALUE.SYM, CELL::fixnum(0), var);
     CELL count;
-    EVAL(I, spec->NEXT, count);  // sees the variable bound to 0
+    EVAL(I, header->NEXT, count);  // sees the variable bound to 0
     if (!halted(I) && count.TAG != SYMTYPE::FIXNUM) EXPECTED(I, "FIXNUM");
     if (!halted(I)) {
         // The test follows the pass: a count of 0 or less still runs the body once.
@@ -99,12 +99,12 @@ void DOTIMES(interp& I, CELLLIST* args, CELL& result) {
 void DOLIST(interp& I, CELLLIST* args, CELL& result) {
     result = CELL::spec(false);
     I.BREAK = false;
-    CELLLIST* spec = loop_spec(I, args, dolist_texts);
-    if (!spec) return;
+    CELLLIST* header = loop_header(I, args, dolist_texts);
+    if (!header) return;
     VARTABLE* var;
-    PUSHVAR(I, I.GLOBALVAR, spec->VALUE.SYM, CELL::empty_list(), var);
+    PUSHVAR(I, I.GLOBALVAR, header->VALUE.SYM, CELL::empty_list(), var);
     CELL list;  // held here while the body runs
-    EVAL(I, spec->NEXT, list);
+    EVAL(I, header->NEXT, list);
     if (!halted(I) && list.TAG != SYMTYPE::LST) EXPECTED(I, "LIST");
     if (!halted(I)) {
         CELL scratch;

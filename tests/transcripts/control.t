@@ -156,7 +156,7 @@ NIL
 NIL
 
 [6]> 
-=== DOTIMES checks its variable spec and count
+=== DOTIMES checks its variable and count
 --- input
 (DOTIMES 5 (PRINT 1))
 (DOTIMES () (PRINT 1))
@@ -206,7 +206,7 @@ NIL
 
 Error : LIST Expected
 ?..> 
-=== DOLIST checks its variable spec and list
+=== DOLIST checks its variable and list
 --- input
 (DOLIST X (PRINT 1))
 (DOLIST () (PRINT 1))
