@@ -19,10 +19,10 @@ std::string folder_of(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-bool write_all(const std::string& path, const std::string& content, std::string& why) {
+bool write_all(const std::string& path, const std::string& content, std::string_view shown, std::string& why) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        why = path + ": " + std::strerror(errno);
+        why = std::string(shown) + ": " + std::strerror(errno);
         return false;
     }
     size_t done = 0;
@@ -30,14 +30,14 @@ bool write_all(const std::string& path, const std::string& content, std::string&
         ssize_t n = ::write(fd, content.data() + done, content.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            why = path + ": " + std::strerror(n < 0 ? errno : ENOSPC);
+            why = std::string(shown) + ": " + std::strerror(n < 0 ? errno : ENOSPC);
             ::close(fd);
             return false;
         }
         done += static_cast<size_t>(n);
     }
     if (::close(fd) != 0) {
-        why = path + ": " + std::strerror(errno);
+        why = std::string(shown) + ": " + std::strerror(errno);
         return false;
     }
     return true;
@@ -46,7 +46,7 @@ bool write_all(const std::string& path, const std::string& content, std::string&
 }  // namespace
 
 void file_batch::add(std::string_view dos_path, std::string content) {
-    files_.push_back({resolve_dos_path(dos_path), std::move(content)});
+    files_.push_back({std::string(dos_path), resolve_dos_path(dos_path), std::move(content)});
 }
 
 bool file_batch::commit(std::string& why) {
@@ -56,7 +56,7 @@ bool file_batch::commit(std::string& why) {
     };
     for (const auto& f : files_) {
         std::string temporary = f.path + ".tmp";
-        if (!write_all(temporary, f.content, why)) {
+        if (!write_all(temporary, f.content, f.dos_path, why)) {
             ::unlink(temporary.c_str());
             discard();
             return false;
@@ -65,7 +65,7 @@ bool file_batch::commit(std::string& why) {
     }
     for (size_t i = 0; i < files_.size(); ++i) {
         if (std::rename(written[i].c_str(), files_[i].path.c_str()) != 0) {
-            why = files_[i].path + ": " + std::strerror(errno);
+            why = files_[i].dos_path + ": " + std::strerror(errno);
             for (size_t j = i; j < written.size(); ++j) ::unlink(written[j].c_str());
             return false;
         }

@@ -17,7 +17,8 @@ public:
 
 private:
     struct pending {
-        std::string path;  // the Linux path
+        std::string dos_path;  // as the messages name it
+        std::string path;      // the Linux path
         std::string content;
     };
     std::vector<pending> files_;

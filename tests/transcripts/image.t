@@ -241,3 +241,72 @@ Warning : the saved session cannot be restored (.\temp\$globvar.dat is missing);
 [1]> 3
 
 [2]> 
+=== values whose printed form reads back as something else are written as forms that rebuild them
+--- input
+(SETQ N (- 0 5))
+(SETQ R (/ 3/1 (- 0 4)))
+(SETQ G (- 0.0 2.5))
+(SETQ Q (COERCE (LIST #\a #\" #\b) 'STRING))
+(SETQ K 'NIL)
+(SETQ O 'CAR)
+(SETQ E (LET (X) X))
+(SETQ L (LIST 1 (- 0 2)))
+(REFRESH)
+--- exit 10
+--- output
+
+
+[1]> -5
+
+[2]> 3/-4
+
+[3]> -2.500000000000000E+000
+
+[4]> "a"b"
+
+[5]> NIL
+
+[6]> CAR
+
+[7]> 
+
+[8]> (1 -2)
+
+[9]> 
+--- expect-file temp/$globvar.dat
+(SETQ L (LIST 1 65534))
+
+(SETQ E (LET (X) X))
+
+(SETQ O (QUOTE CAR))
+
+(SETQ K (QUOTE NIL))
+
+(SETQ Q (COERCE (LIST #\a #\" #\b) (QUOTE STRING)))
+
+(SETQ G (- 0.0  2.500000000000000E+000))
+
+(SETQ R 3/65532)
+
+(SETQ N 65531)
+=== a save that fails keeps the session running and the image saved before
+--- file temp/$globvar.dat
+(SETQ OLD 1)
+--- file temp/$func.dat.tmp/blocker
+x
+--- input
+(SETQ NEW 2)
+(REFRESH)
+'GOES-ON
+--- output
+
+
+[1]> 2
+
+[2]> 
+Error : REFRESH: The session cannot be saved: .\temp\$func.dat: Is a directory
+?..> GOES-ON
+
+[3]> 
+--- expect-file-escaped temp/$globvar.dat
+(SETQ OLD 1)\n
