@@ -4,8 +4,8 @@
 // A transcript file holds cases:
 //   === name                  starts a case
 //   --- input                 what is typed (piped), line by line
-//   --- output                what appears after the banner; each line end is CR LF,
-//                             the section's last line end is not part of it
+//   --- output                what appears on the screen, the banner cut out; each
+//                             line end is CR LF, the section's last one is not part of it
 //   --- output-all            the same, banner included
 //   --- file NAME             a file put in the working folder before the run (LF kept)
 //   --- expect-file NAME      a file's exact content after the run (each line end CR LF)
@@ -205,15 +205,18 @@ std::string replace_dir(std::string s, const std::string& dir) {
     return s;
 }
 
-// Strips the five lines of the banner.
+// Cuts the five lines of the banner out of the output. What the start-up
+// library wrote before it stays (clearing the screen writes nothing to a file).
 bool strip_banner(std::string& out) {
-    size_t pos = 0;
+    size_t start = out.find("  Tarvo Lisp 1.0");
+    if (start == std::string::npos || (start != 0 && out.compare(start - 2, 2, "\r\n") != 0)) return false;
+    size_t pos = start;
     for (int i = 0; i < 5; ++i) {
         size_t at = out.find("\r\n", pos);
         if (at == std::string::npos) return false;
         pos = at + 2;
     }
-    out.erase(0, pos);
+    out.erase(start, pos - start);
     return true;
 }
 

@@ -155,3 +155,18 @@ Error : No BACKQUOTE to match
 ?..> 
 Error : No BACKQUOTE to match
 ?..> 
+=== the shipped start-up library is loaded before the banner
+--- workdir
+--- input
+(LENGTH '(A B C)) (REVERSE '(1 2 3)) (MAPCAR 'CAR '((1) (2)))
+--- output
+tarvo.lib Loaded
+
+
+[1]> 3
+
+[2]> (3 2 1)
+
+[3]> (1 2)
+
+[4]> 
