@@ -17,9 +17,11 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// The name of an entry of folder ("" is the current folder) as it exists on
+// the disk: as written, else the first match without regard to case.
 std::string find_in_folder(const std::string& folder, const std::string& name) {
-    std::string direct = folder.empty() ? name : folder + "/" + name;
-    if (exists(direct)) return name;
+    std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    if (exists(prefix + name)) return name;
     DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!d) return name;
     std::vector<std::string> matches;
@@ -33,9 +35,8 @@ std::string find_in_folder(const std::string& folder, const std::string& name) {
 }  // namespace
 
 std::string resolve_dos_path(std::string_view dos_path) {
-    std::string result;
     bool absolute = !dos_path.empty() && (dos_path[0] == '\\' || dos_path[0] == '/');
-    if (absolute) result = "/";
+    std::string result(absolute ? 1 : 0, '/');
     size_t pos = 0;
     while (pos <= dos_path.size()) {
         size_t end = dos_path.find_first_of("\\/", pos);
@@ -43,9 +44,7 @@ std::string resolve_dos_path(std::string_view dos_path) {
         std::string part(dos_path.substr(pos, end - pos));
         pos = end + 1;
         if (part.empty()) continue;
-        std::string folder = result.empty() ? std::string() : result;
-        if (!folder.empty() && folder != "/" && folder.back() == '/') folder.pop_back();
-        std::string found = (part == "." || part == "..") ? part : find_in_folder(folder, part);
+        std::string found = part == "." || part == ".." ? part : find_in_folder(result, part);
         if (!result.empty() && result.back() != '/') result += '/';
         result += found;
     }
