@@ -16,13 +16,13 @@ TEST(InputFeeder, LinesNotTakenGoToTheNextRun) {
     ASSERT_EQ(write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
     close(fds[1]);
     input_feeder feeder(fds[0]);
-    // head reads a whole block when it can; it must only get one line.
-    EXPECT_EQ(feeder.run("/usr/bin/head", {"-n", "1"}), 0);
+    // sed reads a whole block when it can; it must only get one line.
+    EXPECT_EQ(feeder.run("/bin/sed", {"-n", "1q"}), 0);
     EXPECT_EQ(feeder.pending(), "second\nthird\n");
-    EXPECT_EQ(feeder.run("/usr/bin/head", {"-n", "1"}), 0);
+    EXPECT_EQ(feeder.run("/bin/sed", {"-n", "1q"}), 0);
     EXPECT_EQ(feeder.pending(), "third\n");
     // A program that reads to the end gets the rest and then the end of input.
-    EXPECT_EQ(feeder.run("/usr/bin/wc", {"-l"}), 0);
+    EXPECT_EQ(feeder.run("/bin/sed", {"-n", "$q"}), 0);
     EXPECT_EQ(feeder.pending(), "");
     EXPECT_EQ(feeder.run("/bin/false", {}), 1);
     close(fds[0]);
