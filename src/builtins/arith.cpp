@@ -154,7 +154,7 @@ void COMPUTE(interp& I, CELLLIST* args, CELL& result, OPCODES op) {
         return;
     }
     CELL acc;
-    EVAL(I, args, acc);
+    eval_quick(I, args, acc);
     if (stopped(I)) return;
     if (!NUMERIC(acc)) {
         numeric_type_expected(I, op);
@@ -163,7 +163,7 @@ void COMPUTE(interp& I, CELLLIST* args, CELL& result, OPCODES op) {
     CELL operand;
     for (CELLLIST* p = args->NEXT; p; p = p->NEXT) {
         operand.clear();  // an argument that yields nothing is no number
-        EVAL(I, p, operand);
+        eval_quick(I, p, operand);
         if (stopped(I)) return;
         if (acc.TAG == SYMTYPE::FIXNUM && operand.TAG == SYMTYPE::FIXNUM) {
             int_step(I, acc, operand, op);

@@ -79,9 +79,9 @@ void BINARYRELATIONS(interp& I, CELLLIST* args, CELL& result, OPCODES op) {
         return;
     }
     CELL a, b;
-    EVAL(I, args, a);
+    eval_quick(I, args, a);
     if (stopped(I)) return;
-    EVAL(I, args->NEXT, b);
+    eval_quick(I, args->NEXT, b);
     if (stopped(I)) return;
     if (op == OPCODES::EQ) {
         result = CELL::spec(is_eq(a, b));

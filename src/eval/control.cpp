@@ -11,10 +11,14 @@ void EVAL_IF(interp& I, CELLLIST* args, CELL& result) {
         ERROR(I, "IF wants three parameters");
         return;
     }
-    CELL test;
-    EVAL(I, args, test);
-    if (halted(I)) return;
-    EVAL(I, ISFALSE(test) ? args->NEXT->NEXT : args->NEXT, result);
+    CELLLIST* branch;
+    {
+        CELL test;
+        eval_quick(I, args, test);
+        if (halted(I)) return;
+        branch = ISFALSE(test) ? args->NEXT->NEXT : args->NEXT;
+    }
+    EVAL(I, branch, result);  // a tail call: recursion through IF costs no frame here
 }
 
 void EVAL_COND(interp& I, CELLLIST* args, CELL& result) {

@@ -115,8 +115,6 @@ constexpr std::array<handler, opcode_count> table = {
 
 }  // namespace
 
-void EVAL_OP(interp& I, CELLLIST* p, CELL& result) {
-    table[static_cast<size_t>(p->VALUE.OPCODE)](I, p->NEXT, result);
-}
+const std::array<handler, opcode_count> operator_table = table;
 
 }  // namespace tarvo

@@ -1,7 +1,9 @@
 // Evaluation and operator dispatch.
 #pragma once
 
-#include "values/cell.h"
+#include <array>
+
+#include "values/interp.h"
 
 namespace tarvo {
 
@@ -13,7 +15,26 @@ using handler = void (*)(interp& I, CELLLIST* args, CELL& result);
 // Evaluates the cell of node p (its NEXT is ignored). Does nothing while an
 // error is pending or a THROW is unwinding.
 void EVAL(interp& I, CELLLIST* p, CELL& result);
-void EVAL_OP(interp& I, CELLLIST* p, CELL& result);
+
+// The handler of each operator code.
+extern const std::array<handler, opcode_count> operator_table;
+
+inline void EVAL_OP(interp& I, CELLLIST* p, CELL& result) {
+    operator_table[static_cast<size_t>(p->VALUE.OPCODE)](I, p->NEXT, result);
+}
+
+// EVAL with the commonest arguments, numbers and bound variables, done in line.
+inline void eval_quick(interp& I, CELLLIST* p, CELL& result) {
+    const CELL& c = p->VALUE;
+    if (I.THROWN || !I.EXIT_CODE) return;
+    if (c.TAG == SYMTYPE::FIXNUM) {
+        result = c;
+    } else if (c.TAG == SYMTYPE::ID && c.SYM->binding) {
+        result = c.SYM->binding->value;
+    } else {
+        EVAL(I, p, result);
+    }
+}
 
 void QUOTE(interp& I, CELLLIST* args, CELL& result);
 void SETQ(interp& I, CELLLIST* args, CELL& result);

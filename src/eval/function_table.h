@@ -13,7 +13,14 @@ struct FUNCTABLE {
     CELL body;    // the body as written (LST)
     bool macro = false;
     FUNCTABLE* next = nullptr;
+    // For a parameter list of plain names only (no markers), their count;
+    // otherwise -1. Such calls skip the general parameter binder.
+    int simple_arity = -1;
+    // A node holding the body, which a call evaluates and keeps alive.
+    node_ref body_node;
 };
+
+constexpr int max_simple_arity = 8;
 using PFUNCTABLE = FUNCTABLE*;
 
 // True and the entry when the name is defined.

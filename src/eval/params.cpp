@@ -16,16 +16,15 @@ bool is_marker(const interp& I, const CELL& c) {
 }
 
 // A new private binding of name, recorded in locals; its value is filled in by the caller.
-VARTABLE* private_binding(interp& I, VARTABLE*& privates, symbol* name, LOCALVAR*& locals) {
-    VARTABLE* rec;
-    PUSHVAR(I, privates, name, CELL(), rec);
-    ADDTOLOCAL(I, locals, rec);
-    return rec;
+// The queue keeps the bindings in call order, which publishes them exactly as a
+// list built newest first would be.
+VARTABLE* private_binding(interp& I, binding_queue& privates, symbol* name, LOCALVAR*& locals) {
+    return queue_binding(I, privates, name, locals);
 }
 
 // The arguments ran out at par: a marker there makes the next parameter an
 // empty list; anything else is a missing argument.
-void bind_missing(interp& I, CELLLIST* par, VARTABLE*& privates, LOCALVAR*& locals) {
+void bind_missing(interp& I, CELLLIST* par, binding_queue& privates, LOCALVAR*& locals) {
     if (!is_marker(I, par->VALUE)) {
         ERROR(I, "Too few params");
         return;
@@ -41,7 +40,7 @@ void bind_missing(interp& I, CELLLIST* par, VARTABLE*& privates, LOCALVAR*& loca
 }
 
 // Binds the rest parameter to the list of the remaining arguments.
-void bind_rest(interp& I, symbol* rest, CELLLIST* arg, bool macro, VARTABLE*& privates,
+void bind_rest(interp& I, symbol* rest, CELLLIST* arg, bool macro, binding_queue& privates,
                LOCALVAR*& locals) {
     list_builder values;
     for (; arg; arg = arg->NEXT) {
@@ -60,7 +59,7 @@ void bind_rest(interp& I, symbol* rest, CELLLIST* arg, bool macro, VARTABLE*& pr
 }  // namespace
 
 void INITPARAM(interp& I, CELLLIST* parameters, CELLLIST* arguments, bool macro, LOCALVAR*& locals) {
-    VARTABLE* privates = nullptr;
+    binding_queue privates;
     symbol* rest = nullptr;
     CELLLIST* par = parameters;
     CELLLIST* arg = arguments;
@@ -101,7 +100,7 @@ void INITPARAM(interp& I, CELLLIST* parameters, CELLLIST* arguments, bool macro,
         else if (I.EXIT_CODE) bind_rest(I, rest, arg, macro, privates, locals);
     }
     // Unpublished bindings are freed by the caller's DISPOSEALL.
-    if (!halted(I)) ADDTOGLOBAL(I, privates);
+    if (!halted(I)) publish(I, privates);
 }
 
 }  // namespace tarvo

@@ -5,48 +5,30 @@
 
 namespace tarvo {
 
-namespace {
+using binding_detail::free_record;
+using binding_detail::new_record;
+using binding_detail::push_on_stack;
 
-VARTABLE* new_record(interp& I, symbol* name, const CELL& value) {
-    VARTABLE* r;
-    if (I.free_vars) {
-        r = I.free_vars;
-        I.free_vars = r->next;
+namespace binding_detail {
+
+void unlink_below_top(interp& I, VARTABLE* r) {
+    if (I.GLOBALVAR == r) {
+        I.GLOBALVAR = r->next;
     } else {
-        r = new VARTABLE;
+        VARTABLE* above = I.GLOBALVAR;
+        while (above->next != r) above = above->next;
+        above->next = r->next;
     }
-    r->name = name;
-    r->value = value;
-    r->next = r->above = r->shadowed = r->shadower = nullptr;
-    r->on_stack = false;
-    return r;
+    if (r->name->binding == r) {
+        r->name->binding = r->shadowed;
+    } else {
+        VARTABLE* newer = r->name->binding;
+        while (newer->shadowed != r) newer = newer->shadowed;
+        newer->shadowed = r->shadowed;
+    }
 }
 
-void free_record(interp& I, VARTABLE* r) {
-    r->value.clear();
-    r->next = I.free_vars;
-    I.free_vars = r;
-}
-
-// Makes r, already linked at the top of the stack, the visible binding of its name.
-void make_visible(VARTABLE* r) {
-    VARTABLE* old = r->name->binding;
-    r->shadowed = old;
-    r->shadower = nullptr;
-    if (old) old->shadower = r;
-    r->name->binding = r;
-    r->on_stack = true;
-}
-
-void push_on_stack(interp& I, VARTABLE* r) {
-    r->next = I.GLOBALVAR;
-    r->above = nullptr;
-    if (I.GLOBALVAR) I.GLOBALVAR->above = r;
-    I.GLOBALVAR = r;
-    make_visible(r);
-}
-
-}  // namespace
+}  // namespace binding_detail
 
 void LOOKUP(interp& I, symbol* name, CELL& result) {
     if (VARTABLE* v = name->binding) {
@@ -62,29 +44,6 @@ void LOOKUP(interp& I, symbol* name, CELL& result) {
     std::string msg("Undefined name ");
     msg += n;
     ERROR(I, msg);
-}
-
-void PUSHVAR(interp& I, VARTABLE*& list, symbol* name, const CELL& value, VARTABLE*& rec) {
-    rec = new_record(I, name, value);
-    if (&list == &I.GLOBALVAR) {
-        push_on_stack(I, rec);
-    } else {
-        rec->next = list;
-        list = rec;
-    }
-}
-
-void ADDTOLOCAL(interp& I, LOCALVAR*& locals, VARTABLE* rec) {
-    LOCALVAR* l;
-    if (I.free_locals) {
-        l = I.free_locals;
-        I.free_locals = l->next;
-    } else {
-        l = new LOCALVAR;
-    }
-    l->variable = rec;
-    l->next = locals;
-    locals = l;
 }
 
 void ADDTOGLOBAL(interp& I, VARTABLE*& list) {
@@ -103,33 +62,9 @@ void ADDTOGLOBAL(interp& I, VARTABLE*& list) {
     }
 }
 
-void DISPOSEVAR(interp& I, VARTABLE*& rec) {
-    VARTABLE* r = rec;
-    rec = nullptr;
-    if (!r) return;
-    if (r->on_stack) {
-        if (r->above) r->above->next = r->next;
-        else I.GLOBALVAR = r->next;
-        if (r->next) r->next->above = r->above;
-        if (r->shadower) r->shadower->shadowed = r->shadowed;
-        else r->name->binding = r->shadowed;
-        if (r->shadowed) r->shadowed->shadower = r->shadower;
-    }
-    free_record(I, r);
-}
-
-void DISPOSEALL(interp& I, LOCALVAR*& locals) {
-    while (locals) {
-        LOCALVAR* l = locals;
-        locals = l->next;
-        DISPOSEVAR(I, l->variable);
-        l->next = I.free_locals;
-        I.free_locals = l;
-    }
-}
-
 void PUTVARQUEUE(interp& I, VARTABLE*& list, symbol* name, const CELL& value) {
-    VARTABLE* r = new_record(I, name, value);
+    VARTABLE* r = new_record(I, name);
+    r->value = value;
     if (!list) {
         list = r;
         return;

@@ -3,6 +3,8 @@
 // GLOBALVAR is the top of one stack that can be walked from the newest binding
 // down. Each symbol also points at its visible binding, and bindings of one
 // name link to the ones they shadow, so a lookup never walks the stack.
+// Bindings end almost always newest first (constructs nest), so taking one
+// off is O(1) then; one below globals made meanwhile is found by a walk.
 #pragma once
 
 #include "values/cell.h"
@@ -15,9 +17,7 @@ struct VARTABLE {
     symbol* name;
     CELL value;
     VARTABLE* next = nullptr;      // the record below (on the stack or in a private list)
-    VARTABLE* above = nullptr;     // the record above, while on the stack
     VARTABLE* shadowed = nullptr;  // older binding of the same name, while on the stack
-    VARTABLE* shadower = nullptr;  // newer binding of the same name, while on the stack
     bool on_stack = false;
 };
 using PVARTABLE = VARTABLE*;
@@ -36,16 +36,137 @@ inline VARTABLE* FINDVAR(symbol* name) { return name->binding; }
 void LOOKUP(interp& I, symbol* name, CELL& result);
 
 // Puts a new binding in front of list; when list is GLOBALVAR it is visible at once.
-void PUSHVAR(interp& I, VARTABLE*& list, symbol* name, const CELL& value, VARTABLE*& rec);
-void ADDTOLOCAL(interp& I, LOCALVAR*& locals, VARTABLE* rec);
+inline void PUSHVAR(interp& I, VARTABLE*& list, symbol* name, const CELL& value, VARTABLE*& rec);
+inline void ADDTOLOCAL(interp& I, LOCALVAR*& locals, VARTABLE* rec);
 // Lays a private list on top of the stack, keeping its order; list becomes null.
 void ADDTOGLOBAL(interp& I, VARTABLE*& list);
 // Takes rec off the stack wherever it is (or just frees an unpublished one).
-void DISPOSEVAR(interp& I, VARTABLE*& rec);
-void DISPOSEALL(interp& I, LOCALVAR*& locals);
+inline void DISPOSEVAR(interp& I, VARTABLE*& rec);
+inline void DISPOSEALL(interp& I, LOCALVAR*& locals);
 // Appends to a private list, keeping the written order.
 void PUTVARQUEUE(interp& I, VARTABLE*& list, symbol* name, const CELL& value);
 // Frees a private list that was never published.
 void dispose_private(interp& I, VARTABLE*& list);
+
+// A private list kept in the order its bindings are made, for the parameter
+// binder: published, its last binding ends on top, as if built newest first.
+struct binding_queue {
+    VARTABLE* head = nullptr;
+    VARTABLE* tail = nullptr;
+};
+// A new binding at the end of the queue; the caller fills its value.
+inline VARTABLE* queue_binding(interp& I, binding_queue& q, symbol* name);
+// The same, recorded in locals.
+inline VARTABLE* queue_binding(interp& I, binding_queue& q, symbol* name, LOCALVAR*& locals);
+// Puts every binding of the queue on the stack, the last one on top.
+inline void publish(interp& I, binding_queue& q);
+
+}  // namespace tarvo
+
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace binding_detail {
+
+inline VARTABLE* new_record(interp& I, symbol* name) {
+    VARTABLE* r = I.free_vars;
+    if (r) I.free_vars = r->next;
+    else r = new VARTABLE;
+    r->name = name;
+    r->next = r->shadowed = nullptr;
+    r->on_stack = false;
+    return r;
+}
+
+inline void free_record(interp& I, VARTABLE* r) {
+    r->value.clear();
+    r->next = I.free_vars;
+    I.free_vars = r;
+}
+
+// Links r at the top of the stack and makes it the visible binding of its name.
+inline void push_on_stack(interp& I, VARTABLE* r) {
+    r->next = I.GLOBALVAR;
+    I.GLOBALVAR = r;
+    r->shadowed = r->name->binding;
+    r->name->binding = r;
+    r->on_stack = true;
+}
+
+// Unlinks r from the stack and from its name's chain of bindings.
+void unlink_below_top(interp& I, VARTABLE* r);
+
+inline void unlink(interp& I, VARTABLE* r) {
+    if (I.GLOBALVAR == r && r->name->binding == r) [[likely]] {
+        I.GLOBALVAR = r->next;
+        r->name->binding = r->shadowed;
+        return;
+    }
+    unlink_below_top(I, r);
+}
+
+}  // namespace binding_detail
+
+inline void PUSHVAR(interp& I, VARTABLE*& list, symbol* name, const CELL& value, VARTABLE*& rec) {
+    rec = binding_detail::new_record(I, name);
+    rec->value = value;
+    if (&list == &I.GLOBALVAR) {
+        binding_detail::push_on_stack(I, rec);
+    } else {
+        rec->next = list;
+        list = rec;
+    }
+}
+
+inline void ADDTOLOCAL(interp& I, LOCALVAR*& locals, VARTABLE* rec) {
+    LOCALVAR* l = I.free_locals;
+    if (l) I.free_locals = l->next;
+    else l = new LOCALVAR;
+    l->variable = rec;
+    l->next = locals;
+    locals = l;
+}
+
+inline void DISPOSEVAR(interp& I, VARTABLE*& rec) {
+    VARTABLE* r = rec;
+    rec = nullptr;
+    if (!r) return;
+    if (r->on_stack) binding_detail::unlink(I, r);
+    binding_detail::free_record(I, r);
+}
+
+inline void DISPOSEALL(interp& I, LOCALVAR*& locals) {
+    while (LOCALVAR* l = locals) {
+        locals = l->next;
+        DISPOSEVAR(I, l->variable);
+        l->next = I.free_locals;
+        I.free_locals = l;
+    }
+}
+
+inline VARTABLE* queue_binding(interp& I, binding_queue& q, symbol* name) {
+    VARTABLE* r = binding_detail::new_record(I, name);
+    if (q.tail) q.tail->next = r;
+    else q.head = r;
+    q.tail = r;
+    return r;
+}
+
+inline VARTABLE* queue_binding(interp& I, binding_queue& q, symbol* name, LOCALVAR*& locals) {
+    VARTABLE* r = queue_binding(I, q, name);
+    ADDTOLOCAL(I, locals, r);
+    return r;
+}
+
+inline void publish(interp& I, binding_queue& q) {
+    VARTABLE* r = q.head;
+    while (r) {
+        VARTABLE* next = r->next;
+        binding_detail::push_on_stack(I, r);
+        r = next;
+    }
+    q.head = q.tail = nullptr;
+}
 
 }  // namespace tarvo

@@ -70,8 +70,7 @@ CELLLIST* new_node(CELL value, CELLLIST* next) {
 thread_local bool releasing = false;
 thread_local std::vector<CELLLIST*> deferred;
 
-void release(CELLLIST* n) {
-    if (!n || --n->refs != 0) return;
+void free_nodes(CELLLIST* n) {
     if (releasing) {  // reached from a VALUE being destroyed below
         deferred.push_back(n);
         return;

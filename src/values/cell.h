@@ -136,7 +136,10 @@ using PCELLLIST = CELLLIST*;
 
 CELLLIST* new_node(CELL value, CELLLIST* next = nullptr);  // next: reference adopted
 inline void retain(CELLLIST* n) { ++n->refs; }
-void release(CELLLIST* n);  // iterative, so long lists never overflow the stack
+void free_nodes(CELLLIST* n);  // n's count reached 0; iterative, so long lists never overflow the stack
+inline void release(CELLLIST* n) {
+    if (n && --n->refs == 0) free_nodes(n);
+}
 
 // The tags whose payload holds a reference.
 constexpr unsigned counted_tags =

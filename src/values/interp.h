@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "eval/function_table.h"
-#include "eval/variables.h"
 #include "platform/console.h"
 #include "streams/file_table.h"
 #include "values/cell.h"
@@ -16,6 +15,8 @@
 namespace tarvo {
 
 struct CATCHENTRY;  // an active CATCH tag
+struct VARTABLE;
+struct LOCALVAR;
 
 struct interp {
     explicit interp(console& screen) : con(screen) {}
@@ -81,3 +82,6 @@ inline bool stack_exhausted(interp& I) {
 }
 
 }  // namespace tarvo
+
+// The binding operations are inline and need the whole interpreter.
+#include "eval/variables.h"
