@@ -156,26 +156,34 @@ void COMPUTE(interp& I, CELLLIST* args, CELL& result, OPCODES op) {
     CELL acc;
     eval_quick(I, args, acc);
     if (stopped(I)) return;
+    compute_rest(I, acc, args->NEXT, result, op);
+}
+
+void compute_rest(interp& I, CELL& acc, CELLLIST* rest, CELL& result, OPCODES op) {
     if (!NUMERIC(acc)) {
         numeric_type_expected(I, op);
         return;
     }
     CELL operand;
-    for (CELLLIST* p = args->NEXT; p; p = p->NEXT) {
+    for (CELLLIST* p = rest; p; p = p->NEXT) {
         operand.clear();  // an argument that yields nothing is no number
         eval_quick(I, p, operand);
         if (stopped(I)) return;
-        if (acc.TAG == SYMTYPE::FIXNUM && operand.TAG == SYMTYPE::FIXNUM) {
-            int_step(I, acc, operand, op);
-        } else if (NUMERIC(operand)) {
-            COMPUTE_NEXT(I, acc, operand, op);
-        } else {
-            numeric_type_expected(I, op);
-            return;
-        }
-        if (!I.EXIT_CODE) return;
+        if (!compute_step(I, acc, operand, op)) return;
     }
     result = std::move(acc);
+}
+
+bool compute_step(interp& I, CELL& acc, const CELL& operand, OPCODES op) {
+    if (acc.TAG == SYMTYPE::FIXNUM && operand.TAG == SYMTYPE::FIXNUM) {
+        int_step(I, acc, operand, op);
+    } else if (NUMERIC(operand)) {
+        COMPUTE_NEXT(I, acc, operand, op);
+    } else {
+        numeric_type_expected(I, op);
+        return false;
+    }
+    return I.EXIT_CODE;
 }
 
 }  // namespace tarvo

@@ -11,6 +11,10 @@ struct interp;
 
 // Numbers
 void COMPUTE(interp& I, CELLLIST* args, CELL& result, OPCODES op);
+// COMPUTE once its first argument is evaluated into acc.
+void compute_rest(interp& I, CELL& acc, CELLLIST* rest, CELL& result, OPCODES op);
+// One step of the fold with an evaluated operand; false after an error.
+bool compute_step(interp& I, CELL& acc, const CELL& operand, OPCODES op);
 void DO_RANDOM(interp& I, CELLLIST* args, CELL& result);
 void DO_SQRT(interp& I, CELLLIST* args, CELL& result);
 void DO_SIN(interp& I, CELLLIST* args, CELL& result);

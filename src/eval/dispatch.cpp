@@ -2,6 +2,7 @@
 #include <array>
 
 #include "builtins/builtins.h"
+#include "builtins/fast_paths.h"
 #include "driver/errors.h"
 #include "eval/eval.h"
 #include "eval/forms.h"
@@ -21,9 +22,9 @@ void do_quit(interp& I, CELLLIST*, CELL&) { I.STOP = true; }
 void no_backquote(interp& I, CELLLIST*, CELL&) { ERROR(I, "No BACKQUOTE to match"); }
 
 template <OPCODES op>
-void compute(interp& I, CELLLIST* args, CELL& result) { COMPUTE(I, args, result, op); }
+void compute(interp& I, CELLLIST* args, CELL& result) { compute_fast<op>(I, args, result); }
 template <OPCODES op>
-void relation(interp& I, CELLLIST* args, CELL& result) { BINARYRELATIONS(I, args, result, op); }
+void relation(interp& I, CELLLIST* args, CELL& result) { relation_fast<op>(I, args, result); }
 
 void backquote(interp& I, CELLLIST* args, CELL& result) { BACKQUOTE(I, args, result, false); }
 void defun(interp& I, CELLLIST* args, CELL& result) { DEFUN(I, args, result, false); }

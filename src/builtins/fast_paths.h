@@ -1,0 +1,88 @@
+// The commonest arithmetic and comparisons, (- N 1) or (< N 2): two
+// arguments that are FIXNUM literals or variables holding FIXNUMs. They are
+// read in place, with the operator known at compile time; everything else
+// goes the general way through COMPUTE and BINARYRELATIONS.
+#pragma once
+
+#include "builtins/builtins.h"
+#include "builtins/numbers.h"
+#include "eval/eval.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+// The FIXNUM an argument stands for without evaluating anything, or null.
+inline const CELL* leaf_fixnum(const CELL& c) {
+    if (c.TAG == SYMTYPE::FIXNUM) return &c;
+    if (c.TAG == SYMTYPE::ID && c.SYM->binding && c.SYM->binding->value.TAG == SYMTYPE::FIXNUM)
+        return &c.SYM->binding->value;
+    return nullptr;
+}
+
+// Both arguments when the call has exactly two FIXNUM leaves.
+inline bool two_leaf_fixnums(CELLLIST* args, int32_t& a, int32_t& b) {
+    if (!args || !args->NEXT || args->NEXT->NEXT) return false;
+    const CELL* x = leaf_fixnum(args->VALUE);
+    if (!x) return false;
+    const CELL* y = leaf_fixnum(args->NEXT->VALUE);
+    if (!y) return false;
+    a = x->INTVAL;
+    b = y->INTVAL;
+    return true;
+}
+
+template <OPCODES op>
+int16_t fixnum_result(int32_t a, int32_t b) {
+    return low16(op == OPCODES::PLUS ? a + b : op == OPCODES::MINUS ? a - b : a * b);
+}
+
+template <OPCODES op>
+void compute_fast(interp& I, CELLLIST* args, CELL& result) {
+    int32_t a, b;
+    if (op != OPCODES::SLASH && two_leaf_fixnums(args, a, b)) {
+        result = CELL::fixnum(fixnum_result<op>(a, b));
+        return;
+    }
+    if (op == OPCODES::SLASH || !args || !args->NEXT || args->NEXT->NEXT) {
+        COMPUTE(I, args, result, op);
+        return;
+    }
+    // Two arguments, such as (+ 1 (F X)): the same steps as COMPUTE, with
+    // the FIXNUM case first.
+    CELL acc;
+    eval_quick(I, args, acc);
+    if (!I.EXIT_CODE || I.THROWN) return;
+    if (acc.TAG != SYMTYPE::FIXNUM) {
+        compute_rest(I, acc, args->NEXT, result, op);
+        return;
+    }
+    CELL operand;
+    eval_quick(I, args->NEXT, operand);
+    if (!I.EXIT_CODE || I.THROWN) return;
+    if (operand.TAG == SYMTYPE::FIXNUM) {
+        result = CELL::fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
+        return;
+    }
+    if (compute_step(I, acc, operand, op)) result = std::move(acc);
+}
+
+template <OPCODES op>
+void relation_fast(interp& I, CELLLIST* args, CELL& result) {
+    int32_t a, b;
+    if (op != OPCODES::EQ && two_leaf_fixnums(args, a, b)) {
+        bool holds;
+        switch (op) {
+        case OPCODES::NUM_EQ: holds = a == b; break;
+        case OPCODES::NUM_NE: holds = a != b; break;
+        case OPCODES::NUM_LT: holds = a < b; break;
+        case OPCODES::NUM_GT: holds = a > b; break;
+        case OPCODES::NUM_LE: holds = a <= b; break;
+        default: holds = a >= b; break;
+        }
+        result = CELL::spec(holds);
+        return;
+    }
+    BINARYRELATIONS(I, args, result, op);
+}
+
+}  // namespace tarvo
