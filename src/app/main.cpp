@@ -8,9 +8,11 @@
 #include "values/interp.h"
 
 int main(int argc, char** argv) {
-    // Deep recursion in the dialect recurses in the evaluator: give it room,
-    // and stop with an error well before the end of that room.
-    constexpr size_t stack_bytes = size_t{1} << 30;
+    // Deep recursion in the dialect recurses in the evaluator: give it room
+    // (several hundred thousand nested calls), and stop with an error well
+    // before the end of that room. A runaway recursion then costs a fraction
+    // of a second and of this much memory.
+    constexpr size_t stack_bytes = size_t{192} << 20;
     constexpr size_t reserve = size_t{1} << 20;
     return tarvo::run_with_stack(stack_bytes, [&](uintptr_t stack_low) {
         auto screen = tarvo::make_process_console();
