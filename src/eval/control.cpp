@@ -18,7 +18,7 @@ void EVAL_IF(interp& I, CELLLIST* args, CELL& result) {
         if (halted(I)) return;
         branch = ISFALSE(test) ? args->NEXT->NEXT : args->NEXT;
     }
-    EVAL(I, branch, result);  // a tail call: recursion through IF costs no frame here
+    eval_quick(I, branch, result);  // a tail call: recursion through IF costs no frame here
 }
 
 void EVAL_COND(interp& I, CELLLIST* args, CELL& result) {

@@ -23,10 +23,8 @@ void EVAL(interp& I, CELLLIST* p, CELL& result) {
             result = c;
             return;
         }
-        if (stack_exhausted(I)) return;
-        if (head->VALUE.TAG == SYMTYPE::OP) EVAL_OP(I, head, result);
-        else if (head->VALUE.TAG == SYMTYPE::ID) EVAL_FUNC(I, head, result);
-        else ERROR(I, "Undefined function");
+        if (head->VALUE.TAG == SYMTYPE::OP || head->VALUE.TAG == SYMTYPE::ID) eval_call(I, head, result);
+        else if (!stack_exhausted(I)) ERROR(I, "Undefined function");
         return;
     }
     case SYMTYPE::NULL_T:

@@ -23,7 +23,24 @@ inline void EVAL_OP(interp& I, CELLLIST* p, CELL& result) {
     operator_table[static_cast<size_t>(p->VALUE.OPCODE)](I, p->NEXT, result);
 }
 
-// EVAL with the commonest arguments, numbers and bound variables, done in line.
+// The call of a user function or macro: p is the node of its name.
+void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result);
+
+// EVAL of a form (f ...) whose head is an operator or a name, without a
+// frame of EVAL's own: deep recursion runs through here.
+inline void eval_call(interp& I, CELLLIST* head, CELL& result) {
+    if (stack_exhausted(I)) return;
+    if (head->VALUE.TAG == SYMTYPE::OP) EVAL_OP(I, head, result);
+    else EVAL_FUNC(I, head, result);
+}
+
+// True when EVAL of c would be eval_call of its head.
+inline bool is_call(const CELL& c) {
+    return c.TAG == SYMTYPE::LST && c.FIRST &&
+           (c.FIRST->VALUE.TAG == SYMTYPE::OP || c.FIRST->VALUE.TAG == SYMTYPE::ID);
+}
+
+// EVAL with the commonest arguments, numbers, bound variables and calls, done in line.
 inline void eval_quick(interp& I, CELLLIST* p, CELL& result) {
     const CELL& c = p->VALUE;
     if (I.THROWN || !I.EXIT_CODE) return;
@@ -31,6 +48,8 @@ inline void eval_quick(interp& I, CELLLIST* p, CELL& result) {
         result = c;
     } else if (c.TAG == SYMTYPE::ID && c.SYM->binding) {
         result = c.SYM->binding->value;
+    } else if (is_call(c)) {
+        eval_call(I, c.FIRST, result);
     } else {
         EVAL(I, p, result);
     }

@@ -1,5 +1,7 @@
 // DEFUN, DEFMACRO, LAMBDA and the call of a user function or macro.
+#include <array>
 #include <string>
+#include <utility>
 
 #include "driver/errors.h"
 #include "eval/form_support.h"
@@ -49,46 +51,45 @@ void LAMBDA(interp& I, CELLLIST* args, CELL& result) {
 
 namespace {
 
-[[gnu::cold]] void undefined_function(interp& I, symbol* name) {
+[[gnu::cold, gnu::noinline]] void undefined_function(interp& I, symbol* name) {
     std::string msg("Undefined function ");
     msg += name->name->view();
     ERROR(I, msg);
 }
 
 
-// A call of a function whose parameters are plain names, with as many
+// A call of a function whose parameters are N plain names, with as many
 // arguments: what INITPARAM would do, without its general bookkeeping.
 // Kept small: deep recursion runs through this frame.
+template <int N>
 [[gnu::noinline]] void call_simple(interp& I, FUNCTABLE* entry, CELLLIST* args, CELL& result) {
-    const int n = entry->simple_arity;
-    CELLLIST* params = entry->params.FIRST;
-    if (params) retain(params);  // an argument may redefine the function
-    binding_queue bound;
-    CELLLIST* par = params;
-    for (int i = 0; i < n; ++i, par = par->NEXT, args = args->NEXT) {
-        VARTABLE* r = queue_binding(I, bound, par->VALUE.SYM);
-        eval_quick(I, args, r->value);
-        if (halted(I)) {  // nothing was published
-            dispose_private(I, bound.head);
-            release(params);
+    VARTABLE* bound[N > 0 ? N : 1];
+    // The names are taken first: an argument may redefine the function.
+    CELLLIST* par = entry->params.FIRST;
+    for (int i = 0; i < N; ++i, par = par->NEXT) bound[i] = take_record(I, par->VALUE.SYM);
+    for (int i = 0; i < N; ++i, args = args->NEXT) {
+        eval_quick(I, args, bound[i]->value);
+        if (halted(I)) [[unlikely]] {  // nothing was bound
+            for (int j = 0; j < N; ++j) give_back_record(I, bound[j]);
             return;
         }
     }
-    release(params);
-    publish(I, bound);
-    // The bindings are now the n records below the top (or below globals a
-    // SETQ in the body makes), newest first.
-    VARTABLE* newest = I.GLOBALVAR;
+    for (int i = 0; i < N; ++i) bind_record(I, bound[i]);
     CELLLIST* body = entry->body_node.get();
     retain(body);  // the body may redefine its own function
-    EVAL(I, body, result);
+    eval_quick(I, body, result);
     release(body);
-    for (int i = 0; i < n; ++i) {
-        VARTABLE* below = newest->next;
-        DISPOSEVAR(I, newest);
-        newest = below;
-    }
+    for (int i = N - 1; i >= 0; --i) unbind_record(I, bound[i]);
 }
+
+using simple_call = void (*)(interp&, FUNCTABLE*, CELLLIST*, CELL&);
+
+template <int... N>
+constexpr std::array<simple_call, sizeof...(N)> simple_calls(std::integer_sequence<int, N...>) {
+    return {call_simple<N>...};
+}
+
+constexpr auto call_simple_of = simple_calls(std::make_integer_sequence<int, max_simple_arity + 1>());
 
 bool has_arity(const CELLLIST* args, int n) {
     for (; n > 0; --n, args = args->NEXT)
@@ -128,7 +129,7 @@ void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result) {
     }
     // Both paths are calls of their own, so this frame stays out of deep recursion.
     if (entry->simple_arity >= 0 && has_arity(p->NEXT, entry->simple_arity))
-        call_simple(I, entry, p->NEXT, result);
+        call_simple_of[entry->simple_arity](I, entry, p->NEXT, result);
     else
         call_general(I, entry, p, result);
 }

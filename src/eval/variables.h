@@ -61,6 +61,14 @@ inline VARTABLE* queue_binding(interp& I, binding_queue& q, symbol* name, LOCALV
 // Puts every binding of the queue on the stack, the last one on top.
 inline void publish(interp& I, binding_queue& q);
 
+// The steps of a binding whose record its maker holds until it ends, for the
+// call of a plain function: a record for name, not yet on the stack (its value
+// empty); back to the free list unbound; on the stack; off it and freed.
+inline VARTABLE* take_record(interp& I, symbol* name);
+inline void give_back_record(interp& I, VARTABLE* rec);
+inline void bind_record(interp& I, VARTABLE* rec);
+inline void unbind_record(interp& I, VARTABLE* rec);
+
 }  // namespace tarvo
 
 #include "values/interp.h"
@@ -167,6 +175,23 @@ inline void publish(interp& I, binding_queue& q) {
         r = next;
     }
     q.head = q.tail = nullptr;
+}
+
+inline VARTABLE* take_record(interp& I, symbol* name) {
+    VARTABLE* r = I.free_vars;
+    if (r) [[likely]] I.free_vars = r->next;
+    else r = new VARTABLE;
+    r->name = name;
+    return r;
+}
+
+inline void give_back_record(interp& I, VARTABLE* rec) { binding_detail::free_record(I, rec); }
+
+inline void bind_record(interp& I, VARTABLE* rec) { binding_detail::push_on_stack(I, rec); }
+
+inline void unbind_record(interp& I, VARTABLE* rec) {
+    binding_detail::unlink(I, rec);
+    binding_detail::free_record(I, rec);
 }
 
 }  // namespace tarvo
