@@ -26,23 +26,24 @@ void INIT(interp& I) {
     I.LOOK = ' ';
     I.EXIT_CODE = true;
     I.BREAK = false;
-    if (!I.args.empty() && I.args[0] == "-c") {
-        RESTORE(I);
-    } else {
-        LOADFILE(I, "tarvo.lib", I.RESULT, true);
-        I.con.clear_screen();
-        I.COUNTER = 0;
-        I.INPUTFILE = 0;
-        I.OUTPUTFILE = 0;
-        I.DESKFILEID = 0;
-        I.FILEID = 0;
-        I.ASSIGNEDDESKTOP = false;
-        for (int i = 1; i <= 3; ++i) I.PREVIOUSRES[i].clear();
-        WELCOME(I);
-    }
+    if (!I.args.empty() && I.args[0] == "-c") RESTORE(I);
+    else fresh_start(I);
     I.STOP = false;
     WRITEPROMPT(I);
     GETCHAR(I);
+}
+
+void fresh_start(interp& I) {
+    LOADFILE(I, start_up_library, I.RESULT, true);
+    I.con.clear_screen();
+    I.COUNTER = 0;
+    I.INPUTFILE = 0;
+    I.OUTPUTFILE = 0;
+    I.DESKFILEID = 0;
+    I.FILEID = 0;
+    I.ASSIGNEDDESKTOP = false;
+    for (int i = 1; i <= 3; ++i) I.PREVIOUSRES[i].clear();
+    WELCOME(I);
 }
 
 void STAR(interp& I, int n, CELL& result) { result = I.PREVIOUSRES[n]; }

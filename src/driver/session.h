@@ -10,6 +10,8 @@ namespace tarvo {
 struct interp;
 
 void INIT(interp& I);
+// A start without a saved image: the start-up library, a clear screen, the banner.
+void fresh_start(interp& I);
 void WELCOME(interp& I);
 void READ_EVAL_PRINT(interp& I);
 inline bool FROMKEYBOARD(const interp& I);

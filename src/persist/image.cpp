@@ -62,17 +62,8 @@ void warn(interp& I, std::string_view text) {
 // What INIT does on a fresh start, for a "-c" start that finds no usable image.
 void start_fresh(interp& I, std::string_view why) {
     INITFILES(I);
-    I.COUNTER = 0;
-    LOADFILE(I, start_up_library, I.RESULT, true);
-    I.con.clear_screen();
-    I.COUNTER = 0;
-    I.INPUTFILE = 0;
-    I.OUTPUTFILE = 0;
-    I.DESKFILEID = 0;
-    I.FILEID = 0;
-    I.ASSIGNEDDESKTOP = false;
-    for (int i = 1; i <= 3; ++i) I.PREVIOUSRES[i].clear();
-    WELCOME(I);
+    I.COUNTER = 0;  // the start-up library is looked for as at a fresh start
+    fresh_start(I);
     warn(I, "the saved session cannot be restored (" + std::string(why) + "); a new session starts");
     I.EXIT_CODE = true;
 }
