@@ -2,14 +2,14 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "platform/dos_path.h"
 
 namespace launcher {
 
-// "\" separates like "/"; a component missing as written is looked for
-// without regard to letter case (the first match in byte order), as DOS
-// finds it; one found nowhere is kept as written.
-std::string resolve_dos_path(std::string_view dos_path);
+// "\" separates like "/"; a component missing as written is found without
+// regard to letter case, as DOS finds it (shared with the interpreter).
+using tarvo::resolve_dos_path;
 
 // True for a regular file that may be executed.
 bool is_program(const std::string& path);
