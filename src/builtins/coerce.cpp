@@ -6,6 +6,7 @@
 #include "builtins/convert.h"
 #include "builtins/numbers.h"
 #include "driver/errors.h"
+#include "eval/form_support.h"
 #include "eval/eval.h"
 #include "values/interp.h"
 #include "values/tables.h"
@@ -13,8 +14,6 @@
 namespace tarvo {
 
 namespace {
-
-inline bool stopped(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
 
 void cannot_coerce(interp& I, const CELL& x, std::string_view into) {
     std::string msg = "Cannot coerce ";
@@ -109,14 +108,14 @@ void COERCE(interp& I, CELLLIST* args, CELL& result) {
     }
     CELL x;
     EVAL(I, args, x);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     if (!args->NEXT) {
         ERROR(I, "Function COERCE: missing type parameter");
         return;
     }
     CELL type;
     EVAL(I, args->NEXT, type);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     // A quoted keyword such as 'LIST is a symbol too; it names no type.
     std::string_view name;
     if (type.TAG == SYMTYPE::ID) name = type.SYM->name->view();

@@ -1,14 +1,13 @@
 // CAR, CDR, CONS and LIST: lists share structure and are never copied.
 #include "builtins/builtins.h"
 #include "driver/errors.h"
+#include "eval/form_support.h"
 #include "eval/eval.h"
 #include "values/interp.h"
 
 namespace tarvo {
 
 namespace {
-
-inline bool stopped(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
 
 // Evaluates the one list argument of CAR or CDR into x; false after a report.
 bool list_operand(interp& I, CELLLIST* args, const char* missing, const char* not_list, CELL& x) {
@@ -17,7 +16,7 @@ bool list_operand(interp& I, CELLLIST* args, const char* missing, const char* no
         return false;
     }
     EVAL(I, args, x);
-    if (stopped(I)) return false;
+    if (halted(I)) return false;
     if (x.TAG != SYMTYPE::LST) {
         ERROR(I, not_list);
         return false;
@@ -56,9 +55,9 @@ void CONS(interp& I, CELLLIST* args, CELL& result) {
     }
     CELL x, y;
     EVAL(I, args, x);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     EVAL(I, args->NEXT, y);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     if (y.TAG != SYMTYPE::LST) {
         ERROR(I, "Second parameter of CONS must be list");
         return;
@@ -73,7 +72,7 @@ void MAKE_LIST(interp& I, CELLLIST* args, CELL& result) {
     for (CELLLIST* p = args; p; p = p->NEXT) {
         CELL value;
         EVAL(I, p, value);
-        if (stopped(I)) return;
+        if (halted(I)) return;
         list.ADDTOLIST(std::move(value));
     }
     result = list.take();

@@ -6,14 +6,13 @@
 #include "builtins/builtins.h"
 #include "builtins/numbers.h"
 #include "driver/errors.h"
+#include "eval/form_support.h"
 #include "eval/eval.h"
 #include "values/interp.h"
 
 namespace tarvo {
 
 namespace {
-
-inline bool stopped(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
 
 void function_expected(interp& I, std::string_view name, std::string_view what) {
     std::string msg = "Function ";
@@ -30,7 +29,7 @@ bool numeric_operand(interp& I, CELLLIST* args, std::string_view name, std::stri
         return false;
     }
     EVAL(I, args, x);
-    if (stopped(I)) return false;
+    if (halted(I)) return false;
     if (!NUMERIC(x)) {
         function_expected(I, name, type_text);
         return false;
@@ -89,7 +88,7 @@ void DO_RANDOM(interp& I, CELLLIST* args, CELL& result) {
     }
     CELL n;
     EVAL(I, args, n);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     if (n.TAG != SYMTYPE::FIXNUM) {
         function_expected(I, "RANDOM", "FIXNUM");
         return;

@@ -5,6 +5,7 @@
 
 #include "builtins/builtins.h"
 #include "driver/errors.h"
+#include "eval/form_support.h"
 #include "eval/eval.h"
 #include "reader/reader.h"
 #include "values/interp.h"
@@ -13,8 +14,6 @@
 namespace tarvo {
 
 namespace {
-
-inline bool stopped(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
 
 // TYPE-OF has names of its own; the types it never names keep their TYPENAMES name.
 constexpr std::array<std::string_view, 13> type_of_names = {
@@ -32,7 +31,7 @@ void TYPE_OF(interp& I, CELLLIST* args, CELL& result) {
     }
     CELL x;
     EVAL(I, args, x);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     result = CELL::id(I.symbols.intern(type_of_name(x.TAG)));
 }
 
@@ -43,7 +42,7 @@ void SPELLING(interp& I, CELLLIST* args, CELL& result) {
     }
     CELL x;
     EVAL(I, args, x);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     if (x.TAG != SYMTYPE::ID) {
         EXPECTED(I, "Function SYMBOL-NAME: identifier");
         return;
@@ -58,7 +57,7 @@ void MAKESYMBOL(interp& I, CELLLIST* args, CELL& result) {
     }
     CELL x;
     EVAL(I, args, x);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     if (x.TAG != SYMTYPE::STRING) {
         EXPECTED(I, "Function SYMBOL-NAME: string");
         return;
@@ -79,7 +78,7 @@ void BOUNDP(interp& I, CELLLIST* args, CELL& result) {
     }
     CELL x;
     EVAL(I, args, x);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     if (x.TAG != SYMTYPE::ID) {
         EXPECTED(I, "Function BOUNDP: Identifier");
         return;

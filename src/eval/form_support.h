@@ -1,4 +1,4 @@
-// Small helpers shared by the language's own forms.
+// Small helpers shared by the evaluation routines.
 #pragma once
 
 #include "eval/eval.h"
