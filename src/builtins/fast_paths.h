@@ -66,6 +66,26 @@ void compute_fast(interp& I, CELLLIST* args, CELL& result) {
     if (compute_step(I, acc, operand, op)) result = std::move(acc);
 }
 
+// For the test of an IF such as (< N 2): true, with the test's truth in
+// holds, when it is a numeric comparison of two FIXNUM leaves. Such a test
+// evaluates nothing, so it is decided in place.
+inline bool leaf_comparison(const CELL& form, bool& holds) {
+    if (form.TAG != SYMTYPE::LST || !form.FIRST || form.FIRST->VALUE.TAG != SYMTYPE::OP) return false;
+    const OPCODES op = form.FIRST->VALUE.OPCODE;
+    if (op < OPCODES::NUM_EQ || op > OPCODES::NUM_GE) return false;
+    int32_t a, b;
+    if (!two_leaf_fixnums(form.FIRST->NEXT, a, b)) return false;
+    switch (op) {
+    case OPCODES::NUM_EQ: holds = a == b; break;
+    case OPCODES::NUM_NE: holds = a != b; break;
+    case OPCODES::NUM_LT: holds = a < b; break;
+    case OPCODES::NUM_GT: holds = a > b; break;
+    case OPCODES::NUM_LE: holds = a <= b; break;
+    default: holds = a >= b; break;
+    }
+    return true;
+}
+
 template <OPCODES op>
 void relation_fast(interp& I, CELLLIST* args, CELL& result) {
     int32_t a, b;

@@ -1,4 +1,5 @@
 // The conditionals IF and COND.
+#include "builtins/fast_paths.h"
 #include "driver/errors.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
@@ -12,7 +13,10 @@ void EVAL_IF(interp& I, CELLLIST* args, CELL& result) {
         return;
     }
     CELLLIST* branch;
-    {
+    bool holds;
+    if (leaf_comparison(args->VALUE, holds)) {
+        branch = holds ? args->NEXT : args->NEXT->NEXT;
+    } else {
         CELL test;
         eval_quick(I, args, test);
         if (halted(I)) return;

@@ -41,7 +41,7 @@ inline bool is_call(const CELL& c) {
 }
 
 // EVAL with the commonest arguments, numbers, bound variables and calls, done in line.
-inline void eval_quick(interp& I, CELLLIST* p, CELL& result) {
+[[gnu::always_inline]] inline void eval_quick(interp& I, CELLLIST* p, CELL& result) {
     const CELL& c = p->VALUE;
     if (I.THROWN || !I.EXIT_CODE) return;
     if (c.TAG == SYMTYPE::FIXNUM) {
