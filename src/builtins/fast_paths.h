@@ -71,18 +71,15 @@ void compute_fast(interp& I, CELLLIST* args, CELL& result) {
 // evaluates nothing, so it is decided in place.
 inline bool leaf_comparison(const CELL& form, bool& holds) {
     if (form.TAG != SYMTYPE::LST || !form.FIRST || form.FIRST->VALUE.TAG != SYMTYPE::OP) return false;
-    const OPCODES op = form.FIRST->VALUE.OPCODE;
-    if (op < OPCODES::NUM_EQ || op > OPCODES::NUM_GE) return false;
+    const unsigned which = static_cast<unsigned>(form.FIRST->VALUE.OPCODE) - static_cast<unsigned>(OPCODES::NUM_EQ);
+    if (which > 5) return false;  // not one of = /= < > <= >=
     int32_t a, b;
     if (!two_leaf_fixnums(form.FIRST->NEXT, a, b)) return false;
-    switch (op) {
-    case OPCODES::NUM_EQ: holds = a == b; break;
-    case OPCODES::NUM_NE: holds = a != b; break;
-    case OPCODES::NUM_LT: holds = a < b; break;
-    case OPCODES::NUM_GT: holds = a > b; break;
-    case OPCODES::NUM_LE: holds = a <= b; break;
-    default: holds = a >= b; break;
-    }
+    // Three bits for each of = /= < > <= >=, in that order: which of the
+    // outcomes greater (bit 0), equal (bit 1) and less (bit 2) make it hold.
+    constexpr unsigned outcomes = 02 | 05 << 3 | 04 << 6 | 01 << 9 | 06 << 12 | 03 << 15;
+    const unsigned outcome = (a < b) * 2u + (a == b);
+    holds = (outcomes >> (3 * which + outcome)) & 1u;
     return true;
 }
 

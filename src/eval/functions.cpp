@@ -66,7 +66,9 @@ template <int N>
     VARTABLE* bound[N > 0 ? N : 1];
     // The names are taken first: an argument may redefine the function.
     CELLLIST* par = entry->params.FIRST;
+#pragma GCC unroll 8
     for (int i = 0; i < N; ++i, par = par->NEXT) bound[i] = take_record(I, par->VALUE.SYM);
+#pragma GCC unroll 8
     for (int i = 0; i < N; ++i, args = args->NEXT) {
         eval_quick(I, args, bound[i]->value);
         if (halted(I)) [[unlikely]] {  // nothing was bound
@@ -74,11 +76,13 @@ template <int N>
             return;
         }
     }
+#pragma GCC unroll 8
     for (int i = 0; i < N; ++i) bind_record(I, bound[i]);
     CELLLIST* body = entry->body_node.get();
     retain(body);  // the body may redefine its own function
     eval_quick(I, body, result);
     release(body);
+#pragma GCC unroll 8
     for (int i = N - 1; i >= 0; --i) unbind_record(I, bound[i]);
 }
 
