@@ -7,6 +7,19 @@
 
 namespace tarvo {
 
+namespace {
+
+// The branch an IF takes after evaluating its test, or null when the
+// evaluation stopped. A call of its own, so IF itself needs no frame.
+[[gnu::noinline]] CELLLIST* branch_after_test(interp& I, CELLLIST* args) {
+    CELL test;
+    eval_quick(I, args, test);
+    if (halted(I)) return nullptr;
+    return ISFALSE(test) ? args->NEXT->NEXT : args->NEXT;
+}
+
+}  // namespace
+
 void EVAL_IF(interp& I, CELLLIST* args, CELL& result) {
     if (!args || !args->NEXT || !args->NEXT->NEXT) {
         ERROR(I, "IF wants three parameters");
@@ -17,10 +30,8 @@ void EVAL_IF(interp& I, CELLLIST* args, CELL& result) {
     if (leaf_comparison(args->VALUE, holds)) {
         branch = holds ? args->NEXT : args->NEXT->NEXT;
     } else {
-        CELL test;
-        eval_quick(I, args, test);
-        if (halted(I)) return;
-        branch = ISFALSE(test) ? args->NEXT->NEXT : args->NEXT;
+        branch = branch_after_test(I, args);
+        if (!branch) return;
     }
     eval_quick(I, branch, result);  // a tail call: recursion through IF costs no frame here
 }
