@@ -68,7 +68,7 @@ template <typename Test>
 void string_relation(interp& I, CELLLIST* args, CELL& result, Test test) {
     std::string_view a, b;
     if (!string_operands(I, args, a, b)) return;
-    result = CELL::spec(test(compare_texts(a, b)));
+    result = CELL::truth(test(compare_texts(a, b)));
 }
 
 }  // namespace
@@ -84,18 +84,18 @@ void BINARYRELATIONS(interp& I, CELLLIST* args, CELL& result, OPCODES op) {
     eval_quick(I, args->NEXT, b);
     if (stopped(I)) return;
     if (op == OPCODES::EQ) {
-        result = CELL::spec(is_eq(a, b));
+        result = CELL::truth(is_eq(a, b));
         return;
     }
     if (a.TAG == SYMTYPE::FIXNUM && b.TAG == SYMTYPE::FIXNUM) {
-        result = CELL::spec(relation_holds<int16_t>(op, a.INTVAL, b.INTVAL));
+        result = CELL::truth(relation_holds<int16_t>(op, a.INTVAL, b.INTVAL));
         return;
     }
     if (!NUMERIC(a) || !NUMERIC(b)) {
         EXPECTED(I, "Numeric type");
         return;
     }
-    result = CELL::spec(relation_holds<double>(op, as_double(a), as_double(b)));
+    result = CELL::truth(relation_holds<double>(op, as_double(a), as_double(b)));
 }
 
 void STR_EQ(interp& I, CELLLIST* args, CELL& result) {

@@ -96,7 +96,7 @@ void relation_fast(interp& I, CELLLIST* args, CELL& result) {
         case OPCODES::NUM_LE: holds = a <= b; break;
         default: holds = a >= b; break;
         }
-        result = CELL::spec(holds);
+        result = CELL::truth(holds);
         return;
     }
     BINARYRELATIONS(I, args, result, op);

@@ -84,7 +84,7 @@ void BOUNDP(interp& I, CELLLIST* args, CELL& result) {
         return;
     }
     const VARTABLE* binding = FINDVAR(x.SYM);
-    result = CELL::spec(binding && binding->value.TAG != SYMTYPE::NULL_T);
+    result = CELL::truth(binding && binding->value.TAG != SYMTYPE::NULL_T);
 }
 
 }  // namespace tarvo

@@ -60,7 +60,7 @@ void EVAL_COND(interp& I, CELLLIST* args, CELL& result) {
         else result = std::move(value);
         return;
     }
-    result = CELL::spec(false);
+    result = CELL::truth(false);
 }
 
 }  // namespace tarvo

@@ -30,7 +30,7 @@ bool split_variables(interp& I, CELLLIST* variables, do_variables& out) {
         }
         CELLLIST* init = name->NEXT;
         out.names.ADDTOLIST(name->VALUE);
-        out.inits.ADDTOLIST(init ? init->VALUE : CELL::spec(false));
+        out.inits.ADDTOLIST(init ? init->VALUE : CELL::truth(false));
         if (init && init->NEXT) PUTVARQUEUE(I, out.steps, name->VALUE.SYM, init->NEXT->VALUE);
     }
     return true;
@@ -62,7 +62,7 @@ void iterate(interp& I, CELLLIST* end_clause, CELLLIST* body, VARTABLE* steps, C
     }
     // An end clause without a result form yields NIL.
     if (end_clause->NEXT) EVAL(I, end_clause->NEXT, result);
-    else result = CELL::spec(false);
+    else result = CELL::truth(false);
 }
 
 }  // namespace

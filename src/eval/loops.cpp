@@ -71,7 +71,7 @@ void LOOP(interp& I, CELLLIST* args, CELL& result) {
 }
 
 void DOTIMES(interp& I, CELLLIST* args, CELL& result) {
-    result = CELL::spec(false);
+    result = CELL::truth(false);
     CELLLIST* header = loop_header(I, args, dotimes_texts);
     if (!header) {
         I.BREAK = false;
@@ -97,7 +97,7 @@ void DOTIMES(interp& I, CELLLIST* args, CELL& result) {
 }
 
 void DOLIST(interp& I, CELLLIST* args, CELL& result) {
-    result = CELL::spec(false);
+    result = CELL::truth(false);
     I.BREAK = false;
     CELLLIST* header = loop_header(I, args, dolist_texts);
     if (!header) return;

@@ -119,7 +119,7 @@ void SAVEFUNC(interp& I, CELLLIST* args, CELL& result) {
             if (!written) ERROR(I, "Function SAVE-FUNC: The desktop file cannot be written");
         }
     }
-    result = CELL::spec(I.EXIT_CODE);
+    result = CELL::truth(I.EXIT_CODE);
 }
 
 void WRITEFUNC(interp& I, CELLLIST* args, CELL&) {

@@ -39,8 +39,8 @@ void GETNAME(interp& I, CELLLIST* p) {
     }
     I.UPCASEON = true;
     if (int k = ISKEYWORD(s)) p->VALUE = CELL::op(static_cast<OPCODES>(k - 1));
-    else if (s == "T") p->VALUE = CELL::spec(true);
-    else if (s == "NIL") p->VALUE = CELL::spec(false);
+    else if (s == "T") p->VALUE = CELL::truth(true);
+    else if (s == "NIL") p->VALUE = CELL::truth(false);
     else p->VALUE = CELL::id(I.symbols.intern(s));
     p->NEXT = nullptr;
 }

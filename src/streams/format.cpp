@@ -107,7 +107,7 @@ std::string OCTAL(int16_t n) {
 }
 
 void FORMAT(interp& I, CELLLIST* args, CELL& result) {
-    result = CELL::spec(false);
+    result = CELL::truth(false);
     if (!args) {
         EXPECTED(I, "Function FORMAT: Parameters");
         return;

@@ -69,7 +69,7 @@ void LOAD(interp& I, CELLLIST* args, CELL& result) {
         else LOADFILE(I, name.name(), result, true);
     }
     if (I.LOOK == end_of_input) I.LOOK = ' ';
-    result = CELL::spec(true);
+    result = CELL::truth(true);
 }
 
 }  // namespace tarvo

@@ -79,7 +79,7 @@ void OPENFILE(interp& I, CELLLIST* args, CELL& result) {
     bool exists = file_exists(f.FILENAME);
     if (!output && !exists) {
         f.ISOPEN = false;
-        if (missing_allowed) result = CELL::spec(false);
+        if (missing_allowed) result = CELL::truth(false);
         else ERROR(I, "File not found");
         return;
     }
@@ -101,7 +101,7 @@ void CLOSEFILE(interp& I, CELLLIST* args, CELL& result) {
     CELL stream;
     EVAL(I, args, stream);
     if (I.THROWN || !I.EXIT_CODE) return;
-    result = CELL::spec(false);
+    result = CELL::truth(false);
     if (stream.TAG != SYMTYPE::FILE_T) {
         EXPECTED(I, "Function CLOSE: File Identifier");
         return;

@@ -40,7 +40,7 @@ void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
     int16_t saved_output = I.OUTPUTFILE;
     if (!args) {
         EXPECTED(I, "Function WRITE: Parameter");
-        result = CELL::spec(true);
+        result = CELL::truth(true);
         return;
     }
     CELL value;
@@ -76,11 +76,11 @@ void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
         if (slot > 0 && keyword) flush_stream(I, slot);
     }
     I.OUTPUTFILE = saved_output;
-    result = CELL::spec(true);
+    result = CELL::truth(true);
 }
 
 void WRITELINE(interp& I, CELLLIST* args, CELL& result) {
-    result = CELL::spec(false);
+    result = CELL::truth(false);
     if (!args) {
         EXPECTED(I, "Function WRITELINE: String");
         return;

@@ -19,7 +19,7 @@ void skip_blanks_and_comments(interp& I) {
 bool read_form(interp& I, CELL& result) {
     skip_blanks_and_comments(I);
     if (I.LOOK == end_of_input) {
-        result = CELL::spec(false);
+        result = CELL::truth(false);
         return false;
     }
     node_ref form(SCAN(I));
@@ -51,14 +51,14 @@ void READLINE(interp& I, CELLLIST* args, CELL& result) {
         if (ISWHITE(I.LOOK) && (I.INPUTFILE != 0 || keyboard_has_more)) GETCHAR(I);
         std::string line;
         if (keyboard_read_line(I, line)) result = CELL::string(line);
-        else result = CELL::spec(false);
+        else result = CELL::truth(false);
         return;
     }
     int16_t slot = input_stream(I, args, "Function READ-LINE: File Ident");
     if (slot == 0) return;
     FILEENTRY& f = I.FILES[slot];
     if (f.FILEVAR.at_end()) {
-        result = CELL::spec(false);
+        result = CELL::truth(false);
     } else {
         result = CELL::string(f.FILEVAR.read_line());
         ++f.LINECOUNT;

@@ -107,7 +107,7 @@ struct CELL {
     static CELL fixnum(int16_t v) { CELL c; c.TAG = SYMTYPE::FIXNUM; c.INTVAL = v; return c; }
     static CELL character(uint8_t v) { CELL c; c.TAG = SYMTYPE::CHAR; c.CHARVAL = v; return c; }
     static CELL op(OPCODES v) { CELL c; c.TAG = SYMTYPE::OP; c.OPCODE = v; return c; }
-    static CELL spec(bool v) { CELL c; c.TAG = SYMTYPE::SPEC; c.BOOLVAL = v; return c; }
+    static CELL truth(bool v) { CELL c; c.TAG = SYMTYPE::SPEC; c.BOOLVAL = v; return c; }
     static CELL flonum(double v) { CELL c; c.TAG = SYMTYPE::FLOAT; c.FLOATVAL = v; return c; }
     static CELL ratio(int16_t n, int16_t d) {
         CELL c; c.TAG = SYMTYPE::RATIO; c.RAT[0] = n; c.RAT[1] = d; return c;
