@@ -36,7 +36,7 @@ std::string definition_text(const FUNCTABLE& entry) {
     std::string_view head = entry.macro ? "DEFMACRO" : "DEFUN";
     std::string out;
     if (name_reads_back(name) && prints_back(entry.params) && prints_back(entry.body)) {
-        out = "(";
+        out.push_back('(');
         out += head;
         out += ' ';
         out += name;
@@ -49,7 +49,7 @@ std::string definition_text(const FUNCTABLE& entry) {
     }
     // A float, a negative number or an odd name would read back as something
     // else: build the same definition and evaluate it.
-    out = "(EVAL (LIST (QUOTE ";
+    out.append("(EVAL (LIST (QUOTE ");
     out += head;
     out += ") ";
     out += symbol_form(name);
