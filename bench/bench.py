@@ -11,7 +11,6 @@ import datetime
 import os
 import platform
 import re
-import resource
 import shutil
 import statistics
 import subprocess
@@ -44,19 +43,31 @@ PEER_BINARY = {"newlisp": "newlisp", "picolisp": "pil", "clisp": "clisp", "emacs
 
 
 def run(cmd, cwd, stdin_path=None):
-    """Runs a command; returns (seconds, peak RSS in KiB, exit code, stdout)."""
+    """Runs a command; returns (seconds, peak RSS in KiB, exit code, stdout).
+
+    The peak memory comes from /usr/bin/time, so it is the program's own and
+    not that of the forked Python process it started from."""
     stdin = open(stdin_path, "rb") if stdin_path else subprocess.DEVNULL
+    fd, mem_file = tempfile.mkstemp(prefix="tarvo-bench-mem-")
+    os.close(fd)
     start = time.perf_counter()
-    p = subprocess.Popen(cmd, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    p = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", mem_file] + cmd, cwd=cwd, stdin=stdin,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     timer = threading.Timer(TIMEOUT, p.kill)  # a peer that cannot finish is left out
     timer.start()
     out = p.stdout.read()
-    _, status, usage = os.wait4(p.pid, 0)
-    timer.cancel()
+    code = p.wait()
     elapsed = time.perf_counter() - start
+    timer.cancel()
     if stdin_path:
         stdin.close()
-    return elapsed, usage.ru_maxrss, os.waitstatus_to_exitcode(status), out.decode("latin-1")
+    try:
+        with open(mem_file) as f:
+            rss = int(f.read().split()[-1])
+    except (OSError, ValueError, IndexError):
+        rss = 0
+    os.unlink(mem_file)
+    return elapsed, rss, code, out.decode("latin-1")
 
 
 def tarvo_value(out):

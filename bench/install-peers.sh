@@ -3,4 +3,4 @@
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
-apt-get install -y -q newlisp picolisp clisp emacs-nox guile-3.0 tinyscheme sbcl
+apt-get install -y -q time newlisp picolisp clisp emacs-nox guile-3.0 tinyscheme sbcl

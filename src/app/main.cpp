@@ -1,5 +1,6 @@
 // tarvo: the interpreter's program.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "driver/session.h"
@@ -14,12 +15,16 @@ int main(int argc, char** argv) {
     // of a second and of this much memory.
     constexpr size_t stack_bytes = size_t{192} << 20;
     constexpr size_t reserve = size_t{1} << 20;
-    return tarvo::run_with_stack(stack_bytes, [&](uintptr_t stack_low) {
+    return tarvo::run_with_stack(stack_bytes, [&](uintptr_t stack_low) -> int {
         auto screen = tarvo::make_process_console();
         tarvo::interp I(*screen);
         for (int i = 1; i < argc; ++i) I.args.emplace_back(argv[i]);
         if (stack_low) I.stack_limit = stack_low + reserve;
         else I.stack_limit = reinterpret_cast<uintptr_t>(&I) - (size_t{6} << 20);
-        return tarvo::run_session(I);
+        int status = tarvo::run_session(I);
+        // The session has closed its files and flushed the screen; taking
+        // every list and symbol apart one by one would only delay the exit.
+        screen->flush();
+        std::_Exit(status);
     });
 }

@@ -38,10 +38,18 @@ void GETNAME(interp& I, CELLLIST* p) {
         GETCHAR(I);
     }
     I.UPCASEON = true;
-    if (int k = ISKEYWORD(s)) p->VALUE = CELL::op(static_cast<OPCODES>(k - 1));
-    else if (s == "T") p->VALUE = CELL::truth(true);
-    else if (s == "NIL") p->VALUE = CELL::truth(false);
-    else p->VALUE = CELL::id(I.symbols.intern(s));
+    // One lookup per name: the symbol remembers whether it is a keyword, T or NIL.
+    symbol* sym = I.symbols.intern(s);
+    if (sym->reads_as == symbol::unknown_reading) {
+        if (int k = ISKEYWORD(s)) sym->reads_as = static_cast<int16_t>(k - 1);
+        else if (s == "T") sym->reads_as = symbol::reads_as_t;
+        else if (s == "NIL") sym->reads_as = symbol::reads_as_nil;
+        else sym->reads_as = symbol::reads_as_id;
+    }
+    if (sym->reads_as >= 0) p->VALUE = CELL::op(static_cast<OPCODES>(sym->reads_as));
+    else if (sym->reads_as == symbol::reads_as_t) p->VALUE = CELL::truth(true);
+    else if (sym->reads_as == symbol::reads_as_nil) p->VALUE = CELL::truth(false);
+    else p->VALUE = CELL::id(sym);
     p->NEXT = nullptr;
 }
 

@@ -57,6 +57,10 @@ struct symbol {
     text* name;
     VARTABLE* binding = nullptr;   // the visible binding, the newest of this name
     FUNCTABLE* function = nullptr; // the function table entry of this name
+    // What the reader makes of this spelling, found once: an operator code,
+    // or one of the values below.
+    int16_t reads_as = unknown_reading;
+    static constexpr int16_t unknown_reading = -1, reads_as_id = -2, reads_as_t = -3, reads_as_nil = -4;
 };
 
 struct CELLLIST;

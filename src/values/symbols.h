@@ -11,7 +11,7 @@ namespace tarvo {
 
 class symbol_table {
 public:
-    symbol_table() = default;
+    symbol_table() { map_.reserve(16384); }
     symbol_table(const symbol_table&) = delete;
     symbol_table& operator=(const symbol_table&) = delete;
     ~symbol_table();

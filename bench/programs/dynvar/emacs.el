@@ -1,5 +1,5 @@
 (defvar x 0)
-(defun reader () (dotimes (i 30000) x x x x x))
-(defun caller (x) (reader) x)
+(defun reader () x)
+(defun caller (x) (dotimes (i 30000) (reader) (reader) (reader) (reader) (reader)) x)
 (dotimes (k 99) (caller 7))
 (princ (format "%d\n" (caller 7)))

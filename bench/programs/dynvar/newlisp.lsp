@@ -1,5 +1,5 @@
-(define (reader) (dotimes (i 30000) x x x x x))
-(define (caller x) (reader) x)
+(define (reader) x)
+(define (caller x) (dotimes (i 30000) (reader) (reader) (reader) (reader) (reader)) x)
 (dotimes (k 99) (caller 7))
 (println (caller 7))
 (exit)
