@@ -54,9 +54,9 @@ void CONS(interp& I, CELLLIST* args, CELL& result) {
         return;
     }
     CELL x, y;
-    EVAL(I, args, x);
+    eval_quick(I, args, x);
     if (halted(I)) return;
-    EVAL(I, args->NEXT, y);
+    eval_quick(I, args->NEXT, y);
     if (halted(I)) return;
     if (y.TAG != SYMTYPE::LST) {
         ERROR(I, "Second parameter of CONS must be list");

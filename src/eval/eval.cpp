@@ -76,7 +76,7 @@ void SETQ(interp& I, CELLLIST* args, CELL& result) {
     symbol* name = args->VALUE.SYM;
     VARTABLE* binding = FINDVAR(name);
     CELL value;
-    EVAL(I, args->NEXT, value);
+    eval_quick(I, args->NEXT, value);
     if (!I.EXIT_CODE || I.THROWN) return;
     if (binding) {
         binding->value = value;
