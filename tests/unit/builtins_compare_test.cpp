@@ -9,17 +9,10 @@
 namespace tarvo {
 namespace {
 
+using testing::case_row;
+using testing::check_rows;
 using testing::eval_text;
 using testing::session_output;
-
-struct case_row {
-    const char* form;
-    const char* shown;
-};
-
-void check_rows(const std::vector<case_row>& rows) {
-    for (const case_row& r : rows) EXPECT_EQ(eval_text(r.form), r.shown) << r.form;
-}
 
 TEST(NumericRelations, CompareByValueAcrossTypes) {
     // Each relation on a pair that is less, equal and greater, in every pairing of types.

@@ -2,7 +2,10 @@
 // library or the banner, and reads back what the screen shows.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "driver/session.h"
 #include "platform/console.h"
@@ -39,6 +42,16 @@ inline std::string eval_text(const std::string& form) {
         pos = end;
     }
     return errors.empty() ? "<unparsed: " + out + ">" : errors;
+}
+
+// A form and what it shows, for tables of cases.
+struct case_row {
+    const char* form;
+    std::string shown;
+};
+
+inline void check_rows(const std::vector<case_row>& rows) {
+    for (const case_row& r : rows) EXPECT_EQ(eval_text(r.form), r.shown) << r.form;
 }
 
 }  // namespace tarvo::testing

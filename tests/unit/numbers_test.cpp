@@ -17,6 +17,8 @@
 namespace tarvo {
 namespace {
 
+using testing::case_row;
+using testing::check_rows;
 using testing::eval_text;
 using testing::session_output;
 
@@ -134,16 +136,7 @@ TEST(ComputeInt, WrapsEveryOperation) {
     EXPECT_NE(con.output().find("Error : Zero division"), std::string::npos);
 }
 
-struct case_row {
-    const char* form;
-    std::string shown;
-};
-
 std::string flo(double x) { return format_float(x); }
-
-void check_rows(const std::vector<case_row>& rows) {
-    for (const case_row& r : rows) EXPECT_EQ(eval_text(r.form), r.shown) << r.form;
-}
 
 TEST(Arithmetic, ValuesOfTheFold) {
     check_rows({
