@@ -35,33 +35,35 @@ void TYPE_OF(interp& I, CELLLIST* args, CELL& result) {
     result = CELL::id(I.symbols.intern(type_of_name(x.TAG)));
 }
 
-void SPELLING(interp& I, CELLLIST* args, CELL& result) {
+namespace {
+
+// The one argument of SYMBOL-NAME or MAKE-SYMBOL, evaluated, when it has the
+// wanted type; both report in SYMBOL-NAME's words.
+bool symbol_name_argument(interp& I, CELLLIST* args, SYMTYPE wanted, std::string_view what, CELL& x) {
     if (!args) {
         EXPECTED(I, "Function SYMBOL-NAME: parameter");
-        return;
+        return false;
     }
-    CELL x;
     EVAL(I, args, x);
-    if (halted(I)) return;
-    if (x.TAG != SYMTYPE::ID) {
-        EXPECTED(I, "Function SYMBOL-NAME: identifier");
-        return;
+    if (halted(I)) return false;
+    if (x.TAG != wanted) {
+        EXPECTED(I, std::string("Function SYMBOL-NAME: ") + std::string(what));
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+void SPELLING(interp& I, CELLLIST* args, CELL& result) {
+    CELL x;
+    if (!symbol_name_argument(I, args, SYMTYPE::ID, "identifier", x)) return;
     result = CELL::string(x.SYM->name->view());
 }
 
 void MAKESYMBOL(interp& I, CELLLIST* args, CELL& result) {
-    if (!args) {
-        EXPECTED(I, "Function SYMBOL-NAME: parameter");
-        return;
-    }
     CELL x;
-    EVAL(I, args, x);
-    if (halted(I)) return;
-    if (x.TAG != SYMTYPE::STRING) {
-        EXPECTED(I, "Function SYMBOL-NAME: string");
-        return;
-    }
+    if (!symbol_name_argument(I, args, SYMTYPE::STRING, "string", x)) return;
     std::string name(x.TEXT->view());
     for (char& c : name) {
         const auto u = static_cast<uint8_t>(c);
