@@ -39,37 +39,25 @@ void reader_forms(benchmark::State& state) {
 }
 BENCHMARK(reader_forms);
 
-void eval_quote(benchmark::State& state) {
-    bench_session s("(QUOTE A)\n");
+// Evaluates the one form of text over and over.
+void eval_form(benchmark::State& state, const char* text) {
+    bench_session s(text);
     node_ref form = s.read();
     CELL result;
     for (auto _ : state) {
         EVAL(s.I, form.get(), result);
         benchmark::DoNotOptimize(result.bits);
     }
+    if (!s.I.EXIT_CODE) state.SkipWithError("the form failed");
 }
+
+void eval_quote(benchmark::State& state) { eval_form(state, "(QUOTE A)\n"); }
 BENCHMARK(eval_quote);
 
-void eval_arithmetic(benchmark::State& state) {
-    bench_session s("(+ (- 7 2) (* 3 4))\n");
-    node_ref form = s.read();
-    CELL result;
-    for (auto _ : state) {
-        EVAL(s.I, form.get(), result);
-        benchmark::DoNotOptimize(result.bits);
-    }
-}
+void eval_arithmetic(benchmark::State& state) { eval_form(state, "(+ (- 7 2) (* 3 4))\n"); }
 BENCHMARK(eval_arithmetic);
 
-void eval_comparison(benchmark::State& state) {
-    bench_session s("(< 1 2)\n");
-    node_ref form = s.read();
-    CELL result;
-    for (auto _ : state) {
-        EVAL(s.I, form.get(), result);
-        benchmark::DoNotOptimize(result.bits);
-    }
-}
+void eval_comparison(benchmark::State& state) { eval_form(state, "(< 1 2)\n"); }
 BENCHMARK(eval_comparison);
 
 void variable_lookup(benchmark::State& state) {
