@@ -36,18 +36,6 @@ bool split_variables(interp& I, CELLLIST* variables, do_variables& out) {
     return true;
 }
 
-// DO* binds one variable at a time, each init form seeing the ones before it.
-void bind_sequential(interp& I, CELLLIST* names, CELLLIST* inits, LOCALVAR*& locals) {
-    for (; names && inits; names = names->NEXT, inits = inits->NEXT) {
-        CELL value;
-        EVAL(I, inits, value);
-        if (halted(I)) return;
-        VARTABLE* rec;
-        PUSHVAR(I, I.GLOBALVAR, names->VALUE.SYM, value, rec);
-        ADDTOLOCAL(I, locals, rec);
-    }
-}
-
 // Runs the loop over bound variables: test, body, step, until the test holds.
 void iterate(interp& I, CELLLIST* end_clause, CELLLIST* body, VARTABLE* steps, CELL& result) {
     CELL scratch;

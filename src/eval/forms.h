@@ -23,6 +23,9 @@ void LET_STAR(interp& I, CELLLIST* args, CELL& result);
 // Splits a binding list into the names and the value forms, reporting every
 // bad element (each reports its own error).
 void LETPARAMS(interp& I, CELLLIST* bindings, CELL& names, CELL& forms);
+// Binds names one at a time, each value form seeing the bindings before it
+// (LET* and DO*); the bindings are recorded in locals.
+void bind_sequential(interp& I, CELLLIST* names, CELLLIST* forms, LOCALVAR*& locals);
 
 // Backquote templates
 void BACKQUOTE(interp& I, CELLLIST* args, CELL& result, bool substitute);

@@ -1,4 +1,6 @@
 // LET and LET*: local bindings around a sequence of body forms.
+#include <string_view>
+
 #include "driver/errors.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
@@ -43,15 +45,35 @@ bool well_formed(const CELLLIST* args) {
 
 }  // namespace
 
-void LET(interp& I, CELLLIST* args, CELL& result) {
-    if (!well_formed(args)) {
-        EXPECTED(I, "Function LET: List of formal parameters");
-        return;
+void bind_sequential(interp& I, CELLLIST* names, CELLLIST* forms, LOCALVAR*& locals) {
+    for (; names && forms; names = names->NEXT, forms = forms->NEXT) {
+        CELL value;
+        EVAL(I, forms, value);
+        if (halted(I)) return;
+        VARTABLE* rec;
+        PUSHVAR(I, I.GLOBALVAR, names->VALUE.SYM, value, rec);
+        ADDTOLOCAL(I, locals, rec);
     }
+}
+
+namespace {
+
+// Checks the form and splits its binding list; false after a report.
+bool let_bindings(interp& I, CELLLIST* args, std::string_view what, CELL& names, CELL& forms) {
+    if (!well_formed(args)) {
+        EXPECTED(I, what);
+        return false;
+    }
+    LETPARAMS(I, args->VALUE.FIRST, names, forms);
+    return !halted(I);
+}
+
+}  // namespace
+
+void LET(interp& I, CELLLIST* args, CELL& result) {
     CELL names;
     CELL forms;
-    LETPARAMS(I, args->VALUE.FIRST, names, forms);
-    if (halted(I)) return;
+    if (!let_bindings(I, args, "Function LET: List of formal parameters", names, forms)) return;
     LOCALVAR* locals = nullptr;
     INITPARAM(I, names.FIRST, forms.FIRST, false, locals);
     eval_sequence(I, args->NEXT, result);
@@ -59,24 +81,11 @@ void LET(interp& I, CELLLIST* args, CELL& result) {
 }
 
 void LET_STAR(interp& I, CELLLIST* args, CELL& result) {
-    if (!well_formed(args)) {
-        EXPECTED(I, "Function LET*: List of formal parameters");
-        return;
-    }
     CELL names;
     CELL forms;
-    LETPARAMS(I, args->VALUE.FIRST, names, forms);
-    if (halted(I)) return;
+    if (!let_bindings(I, args, "Function LET*: List of formal parameters", names, forms)) return;
     LOCALVAR* locals = nullptr;
-    // Each binding is visible to the value forms after it.
-    for (CELLLIST *n = names.FIRST, *f = forms.FIRST; n && f; n = n->NEXT, f = f->NEXT) {
-        CELL value;
-        EVAL(I, f, value);
-        if (halted(I)) break;
-        VARTABLE* rec;
-        PUSHVAR(I, I.GLOBALVAR, n->VALUE.SYM, value, rec);
-        ADDTOLOCAL(I, locals, rec);
-    }
+    bind_sequential(I, names.FIRST, forms.FIRST, locals);  // each visible to the forms after it
     eval_sequence(I, args->NEXT, result);
     DISPOSEALL(I, locals);
 }
