@@ -118,10 +118,11 @@ def main():
     ap.add_argument("--tarvo", default=os.path.join(ROOT, "build", "tarvo"))
     ap.add_argument("--only", nargs="*", help="workloads to run")
     ap.add_argument("--write", action="store_true", help="write bench/RESULTS.md")
+    ap.add_argument("--peers", nargs="*", help="peers to compare against (default: every one installed)")
     args = ap.parse_args()
     tarvo = os.path.abspath(args.tarvo)
     workloads = args.only or COMPUTE + ["startup", "load", "restart"]
-    peers = [p for p in PEERS if shutil.which(PEER_BINARY[p])]
+    peers = [p for p in PEERS if shutil.which(PEER_BINARY[p]) and (not args.peers or p in args.peers)]
     wd = Workdir()
     results = {}  # (workload, system) -> list of (time, rss)
     failures = []

@@ -83,6 +83,28 @@ inline bool leaf_comparison(const CELL& form, bool& holds) {
     return true;
 }
 
+// For the test of an IF that is a constant or a bound variable: true, with
+// the test's truth in holds. Such a test evaluates to a value already there,
+// so its truth is read in place.
+inline bool leaf_truth(const CELL& form, bool& holds) {
+    switch (form.TAG) {
+    case SYMTYPE::SPEC: holds = form.BOOLVAL; return true;
+    case SYMTYPE::ID:
+        if (!form.SYM->binding) return false;  // a stream name or an error
+        holds = !is_false(form.SYM->binding->value);
+        return true;
+    case SYMTYPE::LST:
+        if (form.FIRST) return false;  // a call
+        holds = false;
+        return true;
+    case SYMTYPE::FIXNUM: case SYMTYPE::CHAR: case SYMTYPE::FLOAT: case SYMTYPE::RATIO:
+    case SYMTYPE::STRING: case SYMTYPE::FILE_T:
+        holds = true;
+        return true;
+    default: return false;  // NULL and operators go the general way
+    }
+}
+
 template <OPCODES op>
 void relation_fast(interp& I, CELLLIST* args, CELL& result) {
     int32_t a, b;

@@ -27,7 +27,7 @@ void EVAL_IF(interp& I, CELLLIST* args, CELL& result) {
     }
     CELLLIST* branch;
     bool holds;
-    if (leaf_comparison(args->VALUE, holds)) {
+    if (leaf_comparison(args->VALUE, holds) || leaf_truth(args->VALUE, holds)) {
         branch = holds ? args->NEXT : args->NEXT->NEXT;
     } else {
         branch = branch_after_test(I, args);

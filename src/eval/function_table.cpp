@@ -1,5 +1,6 @@
 #include "eval/function_table.h"
 
+#include "eval/compiled.h"
 #include "values/interp.h"
 
 namespace tarvo {
@@ -18,16 +19,25 @@ int simple_arity(const interp& I, const CELL& params) {
 
 }  // namespace
 
+FUNCTABLE::~FUNCTABLE() {
+    if (compiled) release(compiled);
+}
+
 void PUSHFUNC(interp& I, FUNCTABLE*& entry) {
     entry->simple_arity = entry->macro ? -1 : simple_arity(I, entry->params);
-    entry->body_node.reset(new_node(entry->body));
+    compiled_body* analysed = entry->macro ? nullptr : compile_body(entry->body);
+    if (entry->compiled) release(entry->compiled);
+    entry->compiled = analysed;
     FUNCTABLE* old;
     if (INTABLE(entry->name, old)) {
         old->params = entry->params;
         old->body = entry->body;
         old->macro = entry->macro;
         old->simple_arity = entry->simple_arity;
-        old->body_node = std::move(entry->body_node);
+        // A call of the old body that is running holds it.
+        if (old->compiled) release(old->compiled);
+        old->compiled = entry->compiled;
+        entry->compiled = nullptr;
         delete entry;
         entry = old;
         return;

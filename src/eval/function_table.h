@@ -6,6 +6,7 @@
 namespace tarvo {
 
 struct interp;
+struct compiled_body;
 
 struct FUNCTABLE {
     symbol* name;
@@ -16,8 +17,13 @@ struct FUNCTABLE {
     // For a parameter list of plain names only (no markers), their count;
     // otherwise -1. Such calls skip the general parameter binder.
     int simple_arity = -1;
-    // A node holding the body, which a call evaluates and keeps alive.
-    node_ref body_node;
+    // The body analysed, for functions (not macros); calls hold it while they run.
+    compiled_body* compiled = nullptr;
+
+    FUNCTABLE() = default;
+    FUNCTABLE(const FUNCTABLE&) = delete;
+    FUNCTABLE& operator=(const FUNCTABLE&) = delete;
+    ~FUNCTABLE();
 };
 
 constexpr int max_simple_arity = 8;

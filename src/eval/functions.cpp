@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "driver/errors.h"
+#include "eval/compiled.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
 #include "values/interp.h"
@@ -58,19 +59,37 @@ namespace {
 }
 
 
+// The arguments of a call as written, evaluated in turn.
+struct form_arguments {
+    CELLLIST* next;
+    void eval(interp& I, CELL& value) {
+        eval_quick(I, next, value);
+        next = next->NEXT;
+    }
+};
+
+// The arguments of an analysed call.
+struct analysed_arguments {
+    const code* const* next;
+    void eval(interp& I, CELL& value) {
+        const code& c = **next++;
+        c.run(I, c, value);
+    }
+};
+
 // A call of a function whose parameters are N plain names, with as many
 // arguments: what INITPARAM would do, without its general bookkeeping.
 // Kept small: deep recursion runs through this frame.
-template <int N>
-[[gnu::noinline]] void call_simple(interp& I, FUNCTABLE* entry, CELLLIST* args, CELL& result) {
+template <int N, typename Arguments>
+[[gnu::noinline]] void call_plain(interp& I, FUNCTABLE* entry, Arguments args, CELL& result) {
     VARTABLE* bound[N > 0 ? N : 1];
     // The names are taken first: an argument may redefine the function.
     CELLLIST* par = entry->params.FIRST;
 #pragma GCC unroll 8
     for (int i = 0; i < N; ++i, par = par->NEXT) bound[i] = take_record(I, par->VALUE.SYM);
 #pragma GCC unroll 8
-    for (int i = 0; i < N; ++i, args = args->NEXT) {
-        eval_quick(I, args, bound[i]->value);
+    for (int i = 0; i < N; ++i) {
+        args.eval(I, bound[i]->value);
         if (halted(I)) [[unlikely]] {  // nothing was bound
             for (int j = 0; j < N; ++j) give_back_record(I, bound[j]);
             return;
@@ -78,12 +97,22 @@ template <int N>
     }
 #pragma GCC unroll 8
     for (int i = 0; i < N; ++i) bind_record(I, bound[i]);
-    CELLLIST* body = entry->body_node.get();
+    compiled_body* body = entry->compiled;
     retain(body);  // the body may redefine its own function
-    eval_quick(I, body, result);
+    body->root->run(I, *body->root, result);
     release(body);
 #pragma GCC unroll 8
     for (int i = N - 1; i >= 0; --i) unbind_record(I, bound[i]);
+}
+
+template <int N>
+void call_simple(interp& I, FUNCTABLE* entry, CELLLIST* args, CELL& result) {
+    call_plain<N>(I, entry, form_arguments{args}, result);
+}
+
+template <int N>
+void call_with_analysed(interp& I, FUNCTABLE* entry, const code* const* args, CELL& result) {
+    call_plain<N>(I, entry, analysed_arguments{args}, result);
 }
 
 using simple_call = void (*)(interp&, FUNCTABLE*, CELLLIST*, CELL&);
@@ -94,6 +123,15 @@ constexpr std::array<simple_call, sizeof...(N)> simple_calls(std::integer_sequen
 }
 
 constexpr auto call_simple_of = simple_calls(std::make_integer_sequence<int, max_simple_arity + 1>());
+
+using analysed_call = void (*)(interp&, FUNCTABLE*, const code* const*, CELL&);
+
+template <int... N>
+constexpr std::array<analysed_call, sizeof...(N)> analysed_calls(std::integer_sequence<int, N...>) {
+    return {call_with_analysed<N>...};
+}
+
+constexpr auto call_analysed_of = analysed_calls(std::make_integer_sequence<int, max_simple_arity + 1>());
 
 bool has_arity(const CELLLIST* args, int n) {
     for (; n > 0; --n, args = args->NEXT)
@@ -124,6 +162,10 @@ bool has_arity(const CELLLIST* args, int n) {
 
 
 }  // namespace
+
+void call_analysed(interp& I, FUNCTABLE* entry, const code* const* args, CELL& result) {
+    call_analysed_of[entry->simple_arity](I, entry, args, result);
+}
 
 void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result) {
     FUNCTABLE* entry;

@@ -15,7 +15,7 @@ namespace {
 bool run_body(interp& I, CELLLIST* body, CELL& value) {
     for (CELLLIST* p = body; p; p = p->NEXT) {
         if (I.BREAK) return false;
-        EVAL(I, p, value);
+        eval_quick(I, p, value);
         if (halted(I)) return false;
     }
     return true;

@@ -1,0 +1,273 @@
+#include "eval/compiled.h"
+
+#include "builtins/builtins.h"
+#include "builtins/fast_paths.h"
+#include "eval/eval.h"
+#include "eval/form_support.h"
+#include "eval/forms.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace {
+
+// Forms nested deeper than this inside one body are left to the general way,
+// so analysing a body never recurses far.
+constexpr int max_depth = 48;
+
+void run_general(interp& I, const code& c, CELL& result) { EVAL(I, c.node, result); }
+
+void run_constant(interp&, const code& c, CELL& result) { result = c.value; }
+
+void run_variable(interp& I, const code& c, CELL& result) {
+    if (VARTABLE* v = c.sym->binding) [[likely]]
+        result = v->value;
+    else
+        LOOKUP(I, c.sym, result);
+}
+
+// The value a constant or a bound variable stands for, read in place; null
+// when the operand must be run.
+inline const CELL* leaf_value(const code& c) {
+    if (c.kind == code_kind::constant) return &c.value;
+    if (c.kind == code_kind::variable && c.sym->binding) return &c.sym->binding->value;
+    return nullptr;
+}
+
+// A comparison of two FIXNUM leaves, decided in place: true with its truth
+// in holds; false when the general way must decide.
+inline bool leaf_relation(const code& c, bool& holds) {
+    const CELL* x = leaf_value(*c.part[0]);
+    const CELL* y = leaf_value(*c.part[1]);
+    if (!x || !y || x->TAG != SYMTYPE::FIXNUM || y->TAG != SYMTYPE::FIXNUM) return false;
+    const int32_t a = x->INTVAL, b = y->INTVAL;
+    holds = (c.outcomes >> ((a < b) * 2 + (a == b))) & 1u;
+    return true;
+}
+
+// An IF whose test must be run.
+[[gnu::noinline]] void if_general(interp& I, const code& c, CELL& result) {
+    const code& test = *c.part[0];
+    CELL value;
+    test.run(I, test, value);
+    if (halted(I)) return;
+    const code& branch = *c.part[is_false(value) ? 2 : 1];
+    branch.run(I, branch, result);
+}
+
+void run_if(interp& I, const code& c, CELL& result) {
+    const code& test = *c.part[0];
+    bool holds;
+    if (const CELL* v = leaf_value(test)) {
+        holds = !is_false(*v);
+    } else if (test.kind != code_kind::relation || !leaf_relation(test, holds)) {
+        if_general(I, c, result);
+        return;
+    }
+    const code& branch = *c.part[holds ? 1 : 2];
+    branch.run(I, branch, result);  // a tail call: recursion through IF costs no frame here
+}
+
+// (op a b) for + - * once the operands are not two FIXNUM leaves: the steps
+// of the general two-argument case.
+template <OPCODES op>
+[[gnu::noinline]] void arith_general(interp& I, const code& c, CELL& result) {
+    const code& a = *c.part[0];
+    const code& b = *c.part[1];
+    CELL acc;
+    if (const CELL* x = leaf_value(a)) {
+        acc = *x;
+    } else {
+        a.run(I, a, acc);
+        if (halted(I)) return;
+    }
+    if (acc.TAG != SYMTYPE::FIXNUM) {
+        compute_rest(I, acc, c.node->VALUE.FIRST->NEXT->NEXT, result, op);
+        return;
+    }
+    CELL operand;
+    b.run(I, b, operand);
+    if (halted(I)) return;
+    if (operand.TAG == SYMTYPE::FIXNUM) {
+        result = CELL::fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
+        return;
+    }
+    if (compute_step(I, acc, operand, op)) result = std::move(acc);
+}
+
+// (op a b) for + - *, with two FIXNUM leaves read in place.
+template <OPCODES op>
+void run_arith(interp& I, const code& c, CELL& result) {
+    const CELL* x = leaf_value(*c.part[0]);
+    const CELL* y = leaf_value(*c.part[1]);
+    if (x && y && x->TAG == SYMTYPE::FIXNUM && y->TAG == SYMTYPE::FIXNUM) [[likely]]
+        result = CELL::fixnum(fixnum_result<op>(x->INTVAL, y->INTVAL));
+    else
+        arith_general<op>(I, c, result);
+}
+
+// A comparison of two leaves; anything but two FIXNUMs goes the general
+// way (reading a leaf again changes nothing).
+void run_relation(interp& I, const code& c, CELL& result) {
+    bool holds;
+    if (leaf_relation(c, holds)) result = CELL::truth(holds);
+    else EVAL(I, c.node, result);
+}
+
+void run_call(interp& I, const code& c, CELL& result) {
+    if (stack_exhausted(I)) return;
+    FUNCTABLE* entry = c.sym->function;
+    if (entry && entry->simple_arity == static_cast<int>(c.args.size())) [[likely]]
+        call_analysed(I, entry, c.args.data(), result);
+    else
+        EVAL_FUNC(I, c.node->VALUE.FIRST, result);  // macros, other parameter lists, undefined names
+}
+
+// For = /= < > <= >=: which of the outcomes greater (bit 0), equal (bit 1)
+// and less (bit 2) make the comparison hold.
+uint8_t relation_outcomes(OPCODES op) {
+    switch (op) {
+    case OPCODES::NUM_EQ: return 02;
+    case OPCODES::NUM_NE: return 05;
+    case OPCODES::NUM_LT: return 04;
+    case OPCODES::NUM_GT: return 01;
+    case OPCODES::NUM_LE: return 06;
+    default: return 03;
+    }
+}
+
+bool is_relation(OPCODES op) {
+    return static_cast<unsigned>(op) - static_cast<unsigned>(OPCODES::NUM_EQ) <= 5;  // = /= < > <= >=
+}
+
+code_run arith_run(OPCODES op) {
+    switch (op) {
+    case OPCODES::PLUS: return run_arith<OPCODES::PLUS>;
+    case OPCODES::MINUS: return run_arith<OPCODES::MINUS>;
+    case OPCODES::TIMES: return run_arith<OPCODES::TIMES>;
+    default: return nullptr;
+    }
+}
+
+class analyser {
+public:
+    explicit analyser(compiled_body& b) : body_(b) {}
+
+    const code* form(CELLLIST* node, int depth) {
+        code& c = make(node);
+        const CELL& f = node->VALUE;
+        switch (f.TAG) {
+        case SYMTYPE::FIXNUM: case SYMTYPE::CHAR: case SYMTYPE::FLOAT: case SYMTYPE::RATIO:
+        case SYMTYPE::STRING: case SYMTYPE::FILE_T:
+            return constant(c, f);
+        case SYMTYPE::SPEC:
+            return constant(c, f.BOOLVAL ? f : CELL::empty_list());
+        case SYMTYPE::ID:
+            c.run = run_variable;
+            c.kind = code_kind::variable;
+            c.sym = f.SYM;
+            return &c;
+        case SYMTYPE::LST:
+            if (!f.FIRST) return constant(c, f);
+            if (depth < max_depth) list_form(c, f.FIRST, depth + 1);
+            return &c;
+        default:
+            return &c;  // NULL and operators standing alone
+        }
+    }
+
+private:
+    code& make(CELLLIST* node) {
+        code& c = body_.codes.emplace_back();
+        c.run = run_general;
+        c.node = node;
+        return c;
+    }
+
+    static const code* constant(code& c, const CELL& value) {
+        c.run = run_constant;
+        c.kind = code_kind::constant;
+        c.value = value;
+        return &c;
+    }
+
+    static int count(const CELLLIST* args) {
+        int n = 0;
+        for (; args; args = args->NEXT) ++n;
+        return n;
+    }
+
+    static bool is_leaf(const code* c) { return c->kind == code_kind::constant || c->kind == code_kind::variable; }
+
+    void list_form(code& c, CELLLIST* head, int depth) {
+        CELLLIST* args = head->NEXT;
+        const int n = count(args);
+        if (head->VALUE.TAG == SYMTYPE::ID) {
+            if (n > max_simple_arity) return;
+            c.run = run_call;
+            c.sym = head->VALUE.SYM;
+            for (CELLLIST* a = args; a; a = a->NEXT) c.args.push_back(form(a, depth));
+            return;
+        }
+        if (head->VALUE.TAG != SYMTYPE::OP) return;
+        const OPCODES op = head->VALUE.OPCODE;
+        if (op == OPCODES::QUOTE && n == 1) {
+            constant(c, args->VALUE);
+            return;
+        }
+        if (op == OPCODES::IF && n >= 3) {
+            // Extra forms after the else branch are never evaluated.
+            const code* test = form(args, depth);
+            const code* then = form(args->NEXT, depth);
+            const code* otherwise = form(args->NEXT->NEXT, depth);
+            if (test->kind == code_kind::constant) {
+                // The test's value is known: the IF is its branch.
+                const code* branch = is_false(test->value) ? otherwise : then;
+                c = *branch;
+                return;
+            }
+            c.run = run_if;
+            c.part[0] = test;
+            c.part[1] = then;
+            c.part[2] = otherwise;
+            return;
+        }
+        if (n != 2) return;
+        if (code_run run = arith_run(op)) {
+            c.run = run;
+            c.part[0] = form(args, depth);
+            c.part[1] = form(args->NEXT, depth);
+            return;
+        }
+        if (is_relation(op)) {
+            const code* a = form(args, depth);
+            const code* b = form(args->NEXT, depth);
+            if (!is_leaf(a) || !is_leaf(b)) return;
+            c.run = run_relation;
+            c.kind = code_kind::relation;
+            c.outcomes = relation_outcomes(op);
+            c.part[0] = a;
+            c.part[1] = b;
+        }
+    }
+
+    compiled_body& body_;
+};
+
+}  // namespace
+
+compiled_body* compile_body(const CELL& body) {
+    auto* b = new compiled_body;
+    b->holder = new_node(body);
+    b->root = analyser(*b).form(b->holder, 0);
+    return b;
+}
+
+void free_body(compiled_body* b) {
+    // The codes refer into the body: they go before the node that holds it.
+    b->codes.clear();
+    release(b->holder);
+    delete b;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,60 @@
+// Function bodies analysed once, when the function is defined.
+//
+// A body is a tree of forms that never changes (lists are immutable once
+// seen), so what each form is can be found once: a constant, a variable, an
+// IF, two-argument arithmetic or comparison, a call of a user function, or
+// anything else. The commonest kinds then run without the general dispatch;
+// every other form, and every case a fast path cannot decide, is evaluated
+// the general way from the form as written, so the result and every message
+// stay what EVAL gives.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "values/cell.h"
+
+namespace tarvo {
+
+struct interp;
+struct code;
+
+using code_run = void (*)(interp& I, const code& c, CELL& result);
+
+enum class code_kind : uint8_t { constant, variable, relation, other };
+
+struct code {
+    code_run run = nullptr;
+    code_kind kind = code_kind::other;
+    uint8_t outcomes = 0;      // a comparison: the outcomes that make it hold
+    CELLLIST* node = nullptr;  // the form as written (held by the body)
+    CELL value;                // a constant's value
+    symbol* sym = nullptr;     // a variable, or the called function's name
+    const code* part[3] = {};  // IF: test, then, else; arithmetic: the operands
+    std::vector<const code*> args;  // a call's arguments
+};
+
+// The analysed body of one function. Calls hold it while they run, so a
+// function may redefine itself.
+struct compiled_body {
+    uint32_t refs = 1;
+    CELLLIST* holder = nullptr;  // a node holding the body as written
+    std::deque<code> codes;      // stable addresses
+    const code* root = nullptr;
+};
+
+// Analyses body (a list form); refs = 1.
+compiled_body* compile_body(const CELL& body);
+inline void retain(compiled_body* b) { ++b->refs; }
+void free_body(compiled_body* b);
+inline void release(compiled_body* b) {
+    if (--b->refs == 0) [[unlikely]] free_body(b);
+}
+
+struct FUNCTABLE;
+// The call of a function with a plain parameter list whose arguments are
+// analysed forms, as many as it has parameters.
+void call_analysed(interp& I, FUNCTABLE* entry, const code* const* args, CELL& result);
+
+}  // namespace tarvo

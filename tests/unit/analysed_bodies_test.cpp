@@ -1,0 +1,159 @@
+// Function bodies are analysed once at DEFUN and run by fast paths. Whatever a
+// body is, a call must give exactly what the general evaluator gives for the
+// same forms: the same value, the same error text, the same side effects.
+// Each random body is defined twice, as F (run analysed) and as G, whose body
+// hands the same forms to EVAL (run the general way); two sessions differ
+// only in calling F or G, and must show the same screen.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "session_harness.h"
+
+namespace tarvo {
+namespace {
+
+// Random bodies: mostly well-typed numeric forms and tests, so that most run
+// to the end and their comparisons decide branches; now and then a form that
+// goes wrong, to compare the errors too.
+class body_maker {
+public:
+    explicit body_maker(unsigned seed) : rng_(seed) {}
+
+    // A body must be a list: the top form is never a leaf.
+    std::string body(int depth) {
+        std::string f;
+        do f = pick(3) ? number(depth) : test(depth); while (f[0] != '(');
+        return f;
+    }
+
+    std::string argument() { return pick(4) ? one_of(numbers_) : one_of(others_); }
+
+private:
+    std::string number(int depth) {
+        if (depth == 0 || pick(4) == 0) return pick(10) ? one_of(numeric_leaves_) : one_of(leaves_);
+        if (pick(10) == 0) return wild(depth - 1);
+        const std::string a = number(depth - 1), b = number(depth - 1);
+        switch (pick(11)) {
+        case 0: case 1: return "(+ " + a + " " + b + ")";
+        case 2: return "(- " + a + " " + b + ")";
+        case 3: return "(* " + a + " " + b + ")";
+        case 4: case 5: case 6: return "(IF " + test(depth - 1) + " " + a + " " + b + ")";
+        case 7: return "(H " + a + ")";          // a plain function
+        case 8: return "(K " + a + ")";          // a macro
+        case 9: return "(SETQ N " + a + ")";
+        default: return "(+ N (SETQ N " + a + "))";  // the operand changes a variable read before
+        }
+    }
+
+    std::string test(int depth) {
+        switch (pick(8)) {
+        case 0: return one_of(leaves_);
+        case 1: return number(depth);  // numbers are true
+        case 2: return "(IF " + test(depth) + " " + test(depth) + " " + test(depth) + ")";
+        default: return "(" + one_of(relations_) + " " + number(depth) + " " + number(depth) + ")";
+        }
+    }
+
+    // Forms that go wrong, or go a way no fast path takes.
+    std::string wild(int depth) {
+        const std::string a = number(depth), b = number(depth), c = number(depth);
+        switch (pick(11)) {
+        case 0: return "(IF " + a + " " + b + ")";                        // too few
+        case 1: return "(IF " + a + " " + b + " " + c + " (SETQ W 9))";  // extra form never run
+        case 2: return "(+ " + a + ")";
+        case 3: return "(- " + a + " " + b + " " + c + ")";
+        case 4: return "(/ " + a + " " + b + ")";
+        case 5: return "(" + one_of(relations_) + " " + a + ")";
+        case 6: return "(H " + a + " " + b + ")";  // wrong arity: the general binder's message
+        case 7: return "(U " + a + ")";            // undefined
+        case 8: return "(QUOTE " + a + ")";
+        case 9: return "(CAR (LIST " + a + " " + b + "))";
+        default: return one_of(leaves_);
+        }
+    }
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    std::string one_of(const std::vector<std::string>& v) { return v[pick(static_cast<int>(v.size()))]; }
+
+    std::mt19937 rng_;
+    const std::vector<std::string> numeric_leaves_{"N", "M", "N", "M", "0", "1", "2", "32767", "W"};
+    const std::vector<std::string> leaves_{"Z", "1.5", "1/2", "\"s\"", "T", "NIL", "()", "'(1 2)", "'A", "STREAM01"};
+    const std::vector<std::string> relations_{"=", "/=", "<", ">", "<=", ">="};
+    const std::vector<std::string> numbers_{"1", "2", "0", "(- 0 3)", "32767"};
+    const std::vector<std::string> others_{"1.5", "1/3", "'X", "\"s\"", "NIL", "'(1)"};
+};
+
+// Keyboard lines are cut at 254 characters: a long body goes over several lines.
+std::string broken_into_lines(std::string form) {
+    for (size_t at = form.find(" ("); at != std::string::npos; at = form.find(" (", at)) form[at] = '\n';
+    return form;
+}
+
+std::string session(const std::vector<std::string>& bodies, const std::vector<std::string>& calls,
+                    const char* callee) {
+    std::string in = "(DEFUN H (X) (+ X 1))\n(DEFMACRO K (X) (LIST '- X 1))\n(SETQ W 0)\n";
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        const std::string body = broken_into_lines(bodies[i]);
+        in += "(DEFUN F (N M) " + body + ")\n";
+        in += "(DEFUN G (N M) (EVAL (QUOTE " + body + ")))\n";
+        in += "(" + std::string(callee) + " " + calls[i] + ")\n";
+        in += "W\n";
+    }
+    return testing::run_transcript(in, size_t{64} << 20);
+}
+
+TEST(AnalysedBodies, RandomBodiesMatchTheGeneralEvaluator) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        body_maker make(seed);
+        std::vector<std::string> bodies, calls;
+        for (int i = 0; i < 400; ++i) {
+            bodies.push_back(make.body(4));
+            calls.push_back(make.argument() + " " + make.argument());
+        }
+        const std::string analysed = session(bodies, calls, "F");
+        const std::string general = session(bodies, calls, "G");
+        ASSERT_EQ(analysed.find("Expected\r\n ? > "), std::string::npos) << "a form was cut";
+        if (analysed == general) continue;
+        // Point at the first body whose call differs.
+        size_t at = 0;
+        while (at < analysed.size() && at < general.size() && analysed[at] == general[at]) ++at;
+        ADD_FAILURE() << "seed " << seed << ": first difference near\n  analysed: "
+                      << analysed.substr(at > 200 ? at - 200 : 0, 300) << "\n  general:  "
+                      << general.substr(at > 200 ? at - 200 : 0, 300);
+    }
+}
+
+// A function that redefines itself while it runs keeps running the body it
+// started with; the next call runs the new one.
+TEST(AnalysedBodies, RedefinitionDuringACall) {
+    const std::string out = testing::run_transcript(
+        "(DEFUN F (N) (IF (= N 0) (CAR (LIST 0 (DEFUN F (N) (* N 100)))) (+ 1 (F (- N 1)))))\n"
+        "(F 3)\n"
+        "(F 3)\n");
+    EXPECT_NE(out.find("[2]> 3\r\n"), std::string::npos) << out;  // the calls under way finish the old body
+    EXPECT_NE(out.find("[3]> 300\r\n"), std::string::npos) << out;
+}
+
+// An argument that redefines the called function: the parameters already
+// taken are bound, and the body is the one in force once they are.
+TEST(AnalysedBodies, ArgumentRedefinesTheCallee) {
+    const std::string out = testing::run_transcript(
+        "(DEFUN F (A) (+ A 1))\n"
+        "(DEFUN CALL () (F (IF (DEFUN F (A) (* A 10)) 5 0)))\n"
+        "(CALL)\n");
+    EXPECT_NE(out.find("[3]> 50"), std::string::npos) << out;
+}
+
+// A deep body nests beyond what is analysed and still evaluates.
+TEST(AnalysedBodies, DeeplyNestedBody) {
+    std::string body = "N";
+    for (int i = 0; i < 300; ++i) body = "(+ 1\n" + body + "\n)";  // lines are cut at 254 characters
+    const std::string out = testing::run_transcript("(DEFUN F (N) " + body + ")\n(F 5)\n");
+    EXPECT_NE(out.find("[2]> 305"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace tarvo
