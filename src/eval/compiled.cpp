@@ -1,6 +1,7 @@
 #include "eval/compiled.h"
 
 #include "builtins/builtins.h"
+#include "driver/errors.h"
 #include "builtins/fast_paths.h"
 #include "eval/eval.h"
 #include "eval/form_support.h"
@@ -74,8 +75,23 @@ template <OPCODES op>
 [[gnu::noinline]] void arith_general(interp& I, const code& c, CELL& result) {
     const code& a = *c.part[0];
     const code& b = *c.part[1];
+    const CELL* x = leaf_value(a);
+    if (x && x->TAG == SYMTYPE::FIXNUM) {
+        // The commonest shape here, (+ 1 (F X)): the FIXNUM is kept as it is.
+        const int32_t first = x->INTVAL;
+        CELL operand;
+        b.run(I, b, operand);
+        if (halted(I)) return;
+        if (operand.TAG == SYMTYPE::FIXNUM) {
+            result = CELL::fixnum(fixnum_result<op>(first, operand.INTVAL));
+            return;
+        }
+        CELL acc = CELL::fixnum(static_cast<int16_t>(first));
+        if (compute_step(I, acc, operand, op)) result = std::move(acc);
+        return;
+    }
     CELL acc;
-    if (const CELL* x = leaf_value(a)) {
+    if (x) {
         acc = *x;
     } else {
         a.run(I, a, acc);
@@ -117,7 +133,7 @@ void run_relation(interp& I, const code& c, CELL& result) {
 void run_call(interp& I, const code& c, CELL& result) {
     if (stack_exhausted(I)) return;
     FUNCTABLE* entry = c.sym->function;
-    if (entry && entry->simple_arity == static_cast<int>(c.args.size())) [[likely]]
+    if (entry && entry->simple_arity == c.count) [[likely]]
         call_analysed(I, entry, c.args.data(), result);
     else
         EVAL_FUNC(I, c.node->VALUE.FIRST, result);  // macros, other parameter lists, undefined names
@@ -136,6 +152,64 @@ uint8_t relation_outcomes(OPCODES op) {
     }
 }
 
+// The most names a LET may bind to be analysed.
+constexpr size_t max_let_names = 8;
+
+// (LET ((name form) ...) body ...): the values are found first, then bound
+// together, as the general binder does for such a list.
+void run_let(interp& I, const code& c, CELL& result) {
+    VARTABLE* bound[max_let_names] = {};
+    const size_t n = c.names.size();
+    for (size_t i = 0; i < n; ++i) bound[i] = take_record(I, c.names[i]);
+    for (size_t i = 0; i < n; ++i) {
+        const code& form = *c.args[i];
+        form.run(I, form, bound[i]->value);
+        if (halted(I)) {
+            for (size_t j = 0; j < n; ++j) give_back_record(I, bound[j]);
+            return;
+        }
+    }
+    for (size_t i = 0; i < n; ++i) bind_record(I, bound[i]);
+    for (const code* form : c.body) {
+        form->run(I, *form, result);
+        if (halted(I)) break;
+    }
+    for (size_t i = n; i-- > 0;) unbind_record(I, bound[i]);
+}
+
+// The body of a loop once; false when the loop must end (RETURN, an error or a THROW).
+inline bool run_loop_body(interp& I, const std::vector<const code*>& body, CELL& value) {
+    for (const code* form : body) {
+        if (I.BREAK) return false;
+        form->run(I, *form, value);
+        if (halted(I)) return false;
+    }
+    return true;
+}
+
+// (DOTIMES (name count) body ...) with its header well formed.
+void run_dotimes(interp& I, const code& c, CELL& result) {
+    result = CELL::truth(false);
+    VARTABLE* var;
+    PUSHVAR(I, I.GLOBALVAR, c.sym, CELL::fixnum(0), var);
+    CELL count;
+    const code& count_form = *c.part[0];
+    count_form.run(I, count_form, count);  // sees the variable bound to 0
+    if (!halted(I) && count.TAG != SYMTYPE::FIXNUM) EXPECTED(I, "FIXNUM");
+    if (!halted(I)) {
+        // The test follows the pass: a count of 0 or less still runs the body once.
+        CELL scratch;
+        int i = 0;
+        do {
+            var->value = CELL::fixnum(static_cast<int16_t>(i));
+            if (!run_loop_body(I, c.body, scratch) && halted(I)) break;
+            ++i;
+        } while (!I.BREAK && i < count.INTVAL);
+    }
+    DISPOSEVAR(I, var);
+    I.BREAK = false;
+}
+
 bool is_relation(OPCODES op) {
     return static_cast<unsigned>(op) - static_cast<unsigned>(OPCODES::NUM_EQ) <= 5;  // = /= < > <= >=
 }
@@ -151,7 +225,8 @@ code_run arith_run(OPCODES op) {
 
 class analyser {
 public:
-    explicit analyser(compiled_body& b) : body_(b) {}
+    analyser(compiled_body& b, symbol* sym_optional, symbol* sym_rest)
+        : body_(b), sym_optional_(sym_optional), sym_rest_(sym_rest) {}
 
     const code* form(CELLLIST* node, int depth) {
         code& c = make(node);
@@ -206,6 +281,7 @@ private:
             if (n > max_simple_arity) return;
             c.run = run_call;
             c.sym = head->VALUE.SYM;
+            c.count = n;
             for (CELLLIST* a = args; a; a = a->NEXT) c.args.push_back(form(a, depth));
             return;
         }
@@ -232,6 +308,8 @@ private:
             c.part[2] = otherwise;
             return;
         }
+        if (op == OPCODES::LET && n >= 2 && let_form(c, args, depth)) return;
+        if (op == OPCODES::DOTIMES && dotimes_form(c, args, depth)) return;
         if (n != 2) return;
         if (code_run run = arith_run(op)) {
             c.run = run;
@@ -251,15 +329,53 @@ private:
         }
     }
 
+    void sequence(std::vector<const code*>& out, CELLLIST* forms, int depth) {
+        for (; forms; forms = forms->NEXT) out.push_back(form(forms, depth));
+    }
+
+    // A LET whose binding list holds only (name form) pairs.
+    bool let_form(code& c, CELLLIST* args, int depth) {
+        if (args->VALUE.TAG != SYMTYPE::LST) return false;
+        size_t n = 0;
+        for (const CELLLIST* b = args->VALUE.FIRST; b; b = b->NEXT, ++n) {
+            const CELL& pair = b->VALUE;
+            if (n == max_let_names || pair.TAG != SYMTYPE::LST || !pair.FIRST) return false;
+            const CELLLIST* name = pair.FIRST;
+            if (name->VALUE.TAG != SYMTYPE::ID || !name->NEXT || name->NEXT->NEXT) return false;
+            if (name->VALUE.SYM == sym_optional_ || name->VALUE.SYM == sym_rest_) return false;
+        }
+        for (CELLLIST* b = args->VALUE.FIRST; b; b = b->NEXT) {
+            c.names.push_back(b->VALUE.FIRST->VALUE.SYM);
+            c.args.push_back(form(b->VALUE.FIRST->NEXT, depth));
+        }
+        sequence(c.body, args->NEXT, depth);
+        c.run = run_let;
+        return true;
+    }
+
+    // A DOTIMES whose header is (name count-form).
+    bool dotimes_form(code& c, CELLLIST* args, int depth) {
+        if (!args || args->VALUE.TAG != SYMTYPE::LST) return false;
+        CELLLIST* header = args->VALUE.FIRST;
+        if (!header || header->VALUE.TAG != SYMTYPE::ID || !header->NEXT) return false;
+        c.sym = header->VALUE.SYM;
+        c.part[0] = form(header->NEXT, depth);
+        sequence(c.body, args->NEXT, depth);
+        c.run = run_dotimes;
+        return true;
+    }
+
     compiled_body& body_;
+    symbol* sym_optional_;
+    symbol* sym_rest_;
 };
 
 }  // namespace
 
-compiled_body* compile_body(const CELL& body) {
+compiled_body* compile_body(interp& I, const CELL& body) {
     auto* b = new compiled_body;
     b->holder = new_node(body);
-    b->root = analyser(*b).form(b->holder, 0);
+    b->root = analyser(*b, I.sym_optional, I.sym_rest).form(b->holder, 0);
     return b;
 }
 

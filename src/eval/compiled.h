@@ -2,8 +2,8 @@
 //
 // A body is a tree of forms that never changes (lists are immutable once
 // seen), so what each form is can be found once: a constant, a variable, an
-// IF, two-argument arithmetic or comparison, a call of a user function, or
-// anything else. The commonest kinds then run without the general dispatch;
+// IF, two-argument arithmetic or comparison, a call of a user function, LET,
+// DOTIMES, or anything else. The commonest kinds then run without the general dispatch;
 // every other form, and every case a fast path cannot decide, is evaluated
 // the general way from the form as written, so the result and every message
 // stay what EVAL gives.
@@ -28,11 +28,14 @@ struct code {
     code_run run = nullptr;
     code_kind kind = code_kind::other;
     uint8_t outcomes = 0;      // a comparison: the outcomes that make it hold
+    int count = 0;             // a call's number of arguments
     CELLLIST* node = nullptr;  // the form as written (held by the body)
     CELL value;                // a constant's value
     symbol* sym = nullptr;     // a variable, or the called function's name
     const code* part[3] = {};  // IF: test, then, else; arithmetic: the operands
-    std::vector<const code*> args;  // a call's arguments
+    std::vector<const code*> args;  // a call's arguments; LET's value forms
+    std::vector<symbol*> names;     // LET's names
+    std::vector<const code*> body;  // LET's and DOTIMES's body forms
 };
 
 // The analysed body of one function. Calls hold it while they run, so a
@@ -45,7 +48,7 @@ struct compiled_body {
 };
 
 // Analyses body (a list form); refs = 1.
-compiled_body* compile_body(const CELL& body);
+compiled_body* compile_body(interp& I, const CELL& body);
 inline void retain(compiled_body* b) { ++b->refs; }
 void free_body(compiled_body* b);
 inline void release(compiled_body* b) {

@@ -25,7 +25,7 @@ FUNCTABLE::~FUNCTABLE() {
 
 void PUSHFUNC(interp& I, FUNCTABLE*& entry) {
     entry->simple_arity = entry->macro ? -1 : simple_arity(I, entry->params);
-    compiled_body* analysed = entry->macro ? nullptr : compile_body(entry->body);
+    compiled_body* analysed = entry->macro ? nullptr : compile_body(I, entry->body);
     if (entry->compiled) release(entry->compiled);
     entry->compiled = analysed;
     FUNCTABLE* old;

@@ -60,7 +60,16 @@ private:
     // Forms that go wrong, or go a way no fast path takes.
     std::string wild(int depth) {
         const std::string a = number(depth), b = number(depth), c = number(depth);
-        switch (pick(11)) {
+        switch (pick(20)) {
+        case 11: return "(LET ((A " + a + ") (B " + b + ")) (+ A B))";
+        case 12: return "(LET ((N " + a + ")) (- N M))";  // shadows a parameter
+        case 13: return "(LET () " + a + " " + b + ")";
+        case 14: return "(LET ((A 1) (A " + a + ")) A)";  // the last binding of a name is seen
+        case 15: return "(LET (A (B " + a + ")) B)";       // a bare name: the general way
+        case 16: return "(DOTIMES (I 3) (SETQ W (+ W I)))";
+        case 17: return "(DOTIMES (I " + a + ") (IF (> I 2) (RETURN) (SETQ W (+ W 1))))";
+        case 18: return "(DOTIMES (I 2))";
+        case 19: return "(DOTIMES (I 'X) (SETQ W 7))";
         case 0: return "(IF " + a + " " + b + ")";                        // too few
         case 1: return "(IF " + a + " " + b + " " + c + " (SETQ W 9))";  // extra form never run
         case 2: return "(+ " + a + ")";
