@@ -71,6 +71,13 @@ void run_if(interp& I, const code& c, CELL& result) {
 
 // (op a b) for + - * once the operands are not two FIXNUM leaves: the steps
 // of the general two-argument case.
+// The fold once a FIXNUM first operand meets an operand of another kind.
+template <OPCODES op>
+[[gnu::noinline]] void arith_fixnum_then(interp& I, const CELL& first, const CELL& operand, CELL& result) {
+    CELL acc = first;
+    if (compute_step(I, acc, operand, op)) result = std::move(acc);
+}
+
 template <OPCODES op>
 [[gnu::noinline]] void arith_general(interp& I, const code& c, CELL& result) {
     const code& a = *c.part[0];
@@ -86,8 +93,7 @@ template <OPCODES op>
             result = CELL::fixnum(fixnum_result<op>(first, operand.INTVAL));
             return;
         }
-        CELL acc = CELL::fixnum(static_cast<int16_t>(first));
-        if (compute_step(I, acc, operand, op)) result = std::move(acc);
+        arith_fixnum_then<op>(I, CELL::fixnum(static_cast<int16_t>(first)), operand, result);
         return;
     }
     CELL acc;
@@ -109,6 +115,30 @@ template <OPCODES op>
         return;
     }
     if (compute_step(I, acc, operand, op)) result = std::move(acc);
+}
+
+// (op VAR k) with k a FIXNUM constant, such as (- N 1).
+template <OPCODES op>
+void run_arith_variable_fixnum(interp& I, const code& c, CELL& result) {
+    const VARTABLE* v = c.part[0]->sym->binding;
+    if (v && v->value.TAG == SYMTYPE::FIXNUM) [[likely]]
+        result = CELL::fixnum(fixnum_result<op>(v->value.INTVAL, c.part[1]->value.INTVAL));
+    else
+        arith_general<op>(I, c, result);
+}
+
+// (op k FORM) with k a FIXNUM constant and FORM to be run, such as (+ 1 (F X)).
+template <OPCODES op>
+void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
+    const code& b = *c.part[1];
+    CELL operand;
+    b.run(I, b, operand);
+    if (halted(I)) return;
+    if (operand.TAG == SYMTYPE::FIXNUM) [[likely]] {
+        result = CELL::fixnum(fixnum_result<op>(c.part[0]->value.INTVAL, operand.INTVAL));
+        return;
+    }
+    arith_fixnum_then<op>(I, c.part[0]->value, operand, result);
 }
 
 // (op a b) for + - *, with two FIXNUM leaves read in place.
@@ -214,14 +244,25 @@ bool is_relation(OPCODES op) {
     return static_cast<unsigned>(op) - static_cast<unsigned>(OPCODES::NUM_EQ) <= 5;  // = /= < > <= >=
 }
 
-code_run arith_run(OPCODES op) {
+template <OPCODES op>
+code_run arith_run_for(const code& a, const code& b) {
+    const bool b_fixnum = b.kind == code_kind::constant && b.value.TAG == SYMTYPE::FIXNUM;
+    const bool a_fixnum = a.kind == code_kind::constant && a.value.TAG == SYMTYPE::FIXNUM;
+    if (a.kind == code_kind::variable && b_fixnum) return run_arith_variable_fixnum<op>;
+    if (a_fixnum && b.kind != code_kind::constant && b.kind != code_kind::variable) return run_arith_fixnum_form<op>;
+    return run_arith<op>;
+}
+
+// The routine for (op a b) with op one of + - *.
+code_run arith_run(OPCODES op, const code& a, const code& b) {
     switch (op) {
-    case OPCODES::PLUS: return run_arith<OPCODES::PLUS>;
-    case OPCODES::MINUS: return run_arith<OPCODES::MINUS>;
-    case OPCODES::TIMES: return run_arith<OPCODES::TIMES>;
-    default: return nullptr;
+    case OPCODES::PLUS: return arith_run_for<OPCODES::PLUS>(a, b);
+    case OPCODES::MINUS: return arith_run_for<OPCODES::MINUS>(a, b);
+    default: return arith_run_for<OPCODES::TIMES>(a, b);
     }
 }
+
+bool is_arith(OPCODES op) { return op == OPCODES::PLUS || op == OPCODES::MINUS || op == OPCODES::TIMES; }
 
 class analyser {
 public:
@@ -311,10 +352,10 @@ private:
         if (op == OPCODES::LET && n >= 2 && let_form(c, args, depth)) return;
         if (op == OPCODES::DOTIMES && dotimes_form(c, args, depth)) return;
         if (n != 2) return;
-        if (code_run run = arith_run(op)) {
-            c.run = run;
+        if (is_arith(op)) {
             c.part[0] = form(args, depth);
             c.part[1] = form(args->NEXT, depth);
+            c.run = arith_run(op, *c.part[0], *c.part[1]);
             return;
         }
         if (is_relation(op)) {
