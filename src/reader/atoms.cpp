@@ -32,12 +32,14 @@ int16_t STR2INT(const std::string& digits) {
 
 void GETNAME(interp& I, CELLLIST* p) {
     I.UPCASEON = I.LOOK != '|';
-    std::string s;
+    char spelling[max_text];
+    size_t n = 0;
     while (ISALNUM(I.LOOK)) {
-        if (s.size() < max_text) s.push_back(static_cast<char>(UPPERCASE(I, I.LOOK)));
+        if (n < max_text) spelling[n++] = static_cast<char>(UPPERCASE(I, I.LOOK));
         GETCHAR(I);
     }
     I.UPCASEON = true;
+    const std::string_view s(spelling, n);
     // One lookup per name: the symbol remembers whether it is a keyword, T or NIL.
     symbol* sym = I.symbols.intern(s);
     if (sym->reads_as == symbol::unknown_reading) {

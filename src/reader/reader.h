@@ -16,7 +16,18 @@ constexpr uint8_t end_of_input = 26;
 void GETCHAR(interp& I);
 inline bool ISWHITE(uint8_t c) { return c == 9 || c == 10 || c == 13 || c == 32; }
 inline bool ISDIGIT(uint8_t c) { return c >= '0' && c <= '9'; }
-bool ISALPHA(uint8_t c);
+// Letters, the bytes from 128 up and the signs a name may hold.
+struct name_bytes {
+    bool alpha[256] = {};
+    constexpr name_bytes() {
+        for (int c = 'A'; c <= 'Z'; ++c) alpha[c] = alpha[c - 'A' + 'a'] = true;
+        for (int c = 128; c < 256; ++c) alpha[c] = true;
+        for (char c : {'!', '$', '%', '&', '*', '+', '-', '.', '/', ':', '<', '=', '>', '\\', '^', '_', '~', '|'})
+            alpha[static_cast<uint8_t>(c)] = true;
+    }
+};
+inline constexpr name_bytes name_byte_table{};
+inline bool ISALPHA(uint8_t c) { return name_byte_table.alpha[c]; }
 inline bool ISALNUM(uint8_t c) { return ISALPHA(c) || ISDIGIT(c); }
 uint8_t UPPERCASE(const interp& I, uint8_t c);
 void SKIPWHITE(interp& I);

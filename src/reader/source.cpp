@@ -33,17 +33,6 @@ void GETCHAR(interp& I) {
     I.LOOK = static_cast<uint8_t>(I.keyboard_line[I.keyboard_pos++]);
 }
 
-bool ISALPHA(uint8_t c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128) return true;
-    switch (c) {
-    case '!': case '$': case '%': case '&': case '*': case '+': case '-': case '.': case '/':
-    case ':': case '<': case '=': case '>': case '\\': case '^': case '_': case '~': case '|':
-        return true;
-    default:
-        return false;
-    }
-}
-
 uint8_t UPPERCASE(const interp& I, uint8_t c) {
     if (I.UPCASEON && c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
     return c;
