@@ -61,6 +61,14 @@ void run_if(interp& I, const code& c, CELL& result) {
     bool holds;
     if (const CELL* v = leaf_value(test)) {
         holds = !is_false(*v);
+    } else if (test.kind == code_kind::relation_variable_fixnum) {
+        const VARTABLE* v = test.part[0]->sym->binding;
+        if (!v || v->value.TAG != SYMTYPE::FIXNUM) [[unlikely]] {
+            if_general(I, c, result);
+            return;
+        }
+        const int32_t a = v->value.INTVAL, b = test.fixnum;
+        holds = (test.outcomes >> ((a < b) * 2 + (a == b))) & 1u;
     } else if (test.kind != code_kind::relation || !leaf_relation(test, holds)) {
         if_general(I, c, result);
         return;
@@ -164,7 +172,7 @@ void run_call(interp& I, const code& c, CELL& result) {
     if (stack_exhausted(I)) return;
     FUNCTABLE* entry = c.sym->function;
     if (entry && entry->simple_arity == c.count) [[likely]]
-        call_analysed(I, entry, c.args.data(), result);
+        c.call(I, entry, c.args.data(), result);
     else
         EVAL_FUNC(I, c.node->VALUE.FIRST, result);  // macros, other parameter lists, undefined names
 }
@@ -323,6 +331,7 @@ private:
             c.run = run_call;
             c.sym = head->VALUE.SYM;
             c.count = n;
+            c.call = analysed_call_for(n);
             for (CELLLIST* a = args; a; a = a->NEXT) c.args.push_back(form(a, depth));
             return;
         }
@@ -364,6 +373,10 @@ private:
             if (!is_leaf(a) || !is_leaf(b)) return;
             c.run = run_relation;
             c.kind = code_kind::relation;
+            if (a->kind == code_kind::variable && b->kind == code_kind::constant && b->value.TAG == SYMTYPE::FIXNUM) {
+                c.kind = code_kind::relation_variable_fixnum;
+                c.fixnum = b->value.INTVAL;
+            }
             c.outcomes = relation_outcomes(op);
             c.part[0] = a;
             c.part[1] = b;

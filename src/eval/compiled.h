@@ -19,16 +19,27 @@ namespace tarvo {
 
 struct interp;
 struct code;
+struct FUNCTABLE;
 
 using code_run = void (*)(interp& I, const code& c, CELL& result);
+// The call of a function with a plain parameter list whose arguments are
+// analysed forms, as many as it has parameters.
+using analysed_call = void (*)(interp& I, FUNCTABLE* entry, const code* const* args, CELL& result);
+// The routine for arity n (0..max_simple_arity).
+analysed_call analysed_call_for(int n);
 
-enum class code_kind : uint8_t { constant, variable, relation, other };
+// What a form is, where its callers look at it in place: a constant, a
+// variable, a comparison (of a variable and a FIXNUM constant, or of any two
+// leaves), or anything else.
+enum class code_kind : uint8_t { constant, variable, relation_variable_fixnum, relation, other };
 
 struct code {
     code_run run = nullptr;
     code_kind kind = code_kind::other;
     uint8_t outcomes = 0;      // a comparison: the outcomes that make it hold
     int count = 0;             // a call's number of arguments
+    analysed_call call = nullptr;  // the call routine for that number
+    int16_t fixnum = 0;        // a comparison with a FIXNUM constant: the constant
     CELLLIST* node = nullptr;  // the form as written (held by the body)
     CELL value;                // a constant's value
     symbol* sym = nullptr;     // a variable, or the called function's name
@@ -54,10 +65,5 @@ void free_body(compiled_body* b);
 inline void release(compiled_body* b) {
     if (--b->refs == 0) [[unlikely]] free_body(b);
 }
-
-struct FUNCTABLE;
-// The call of a function with a plain parameter list whose arguments are
-// analysed forms, as many as it has parameters.
-void call_analysed(interp& I, FUNCTABLE* entry, const code* const* args, CELL& result);
 
 }  // namespace tarvo

@@ -163,9 +163,7 @@ bool has_arity(const CELLLIST* args, int n) {
 
 }  // namespace
 
-void call_analysed(interp& I, FUNCTABLE* entry, const code* const* args, CELL& result) {
-    call_analysed_of[entry->simple_arity](I, entry, args, result);
-}
+analysed_call analysed_call_for(int n) { return call_analysed_of[static_cast<size_t>(n)]; }
 
 void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result) {
     FUNCTABLE* entry;
