@@ -98,7 +98,7 @@ template <OPCODES op>
         b.run(I, b, operand);
         if (halted(I)) return;
         if (operand.TAG == SYMTYPE::FIXNUM) {
-            result = CELL::fixnum(fixnum_result<op>(first, operand.INTVAL));
+            result.set_fixnum(fixnum_result<op>(first, operand.INTVAL));
             return;
         }
         arith_fixnum_then<op>(I, CELL::fixnum(static_cast<int16_t>(first)), operand, result);
@@ -119,7 +119,7 @@ template <OPCODES op>
     b.run(I, b, operand);
     if (halted(I)) return;
     if (operand.TAG == SYMTYPE::FIXNUM) {
-        result = CELL::fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
+        result.set_fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
         return;
     }
     if (compute_step(I, acc, operand, op)) result = std::move(acc);
@@ -130,7 +130,7 @@ template <OPCODES op>
 void run_arith_variable_fixnum(interp& I, const code& c, CELL& result) {
     const VARTABLE* v = c.part[0]->sym->binding;
     if (v && v->value.TAG == SYMTYPE::FIXNUM) [[likely]]
-        result = CELL::fixnum(fixnum_result<op>(v->value.INTVAL, c.part[1]->value.INTVAL));
+        result.set_fixnum(fixnum_result<op>(v->value.INTVAL, c.part[1]->value.INTVAL));
     else
         arith_general<op>(I, c, result);
 }
@@ -143,7 +143,7 @@ void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
     b.run(I, b, operand);
     if (halted(I)) return;
     if (operand.TAG == SYMTYPE::FIXNUM) [[likely]] {
-        result = CELL::fixnum(fixnum_result<op>(c.part[0]->value.INTVAL, operand.INTVAL));
+        result.set_fixnum(fixnum_result<op>(c.part[0]->value.INTVAL, operand.INTVAL));
         return;
     }
     arith_fixnum_then<op>(I, c.part[0]->value, operand, result);
@@ -155,7 +155,7 @@ void run_arith(interp& I, const code& c, CELL& result) {
     const CELL* x = leaf_value(*c.part[0]);
     const CELL* y = leaf_value(*c.part[1]);
     if (x && y && x->TAG == SYMTYPE::FIXNUM && y->TAG == SYMTYPE::FIXNUM) [[likely]]
-        result = CELL::fixnum(fixnum_result<op>(x->INTVAL, y->INTVAL));
+        result.set_fixnum(fixnum_result<op>(x->INTVAL, y->INTVAL));
     else
         arith_general<op>(I, c, result);
 }

@@ -102,6 +102,8 @@ struct CELL {
     }
     // Turns the cell into NULL, dropping what it held.
     void clear() { drop(); TAG = SYMTYPE::NULL_T; bits = 0; }
+    // Turns the cell into the FIXNUM v in place, dropping what it held.
+    void set_fixnum(int16_t v) { drop(); TAG = SYMTYPE::FIXNUM; bits = 0; INTVAL = v; }
 
     int16_t NUMER() const { return RAT[0]; }
     int16_t DENOM() const { return RAT[1]; }
