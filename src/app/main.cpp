@@ -1,14 +1,49 @@
 // tarvo: the interpreter's program.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/options.h"
+#include "driver/batch.h"
 #include "driver/session.h"
 #include "platform/big_stack.h"
 #include "platform/console.h"
 #include "values/interp.h"
 
+namespace {
+
+void write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t n = ::write(fd, text.data(), text.size());
+        if (n <= 0) return;  // nowhere left to say it
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    tarvo::command_line options = tarvo::parse_command_line(args);
+    switch (options.mode) {
+    case tarvo::run_mode::help:
+        write_all(STDOUT_FILENO, tarvo::usage_text());
+        return 0;
+    case tarvo::run_mode::version:
+        write_all(STDOUT_FILENO, tarvo::version_text());
+        return 0;
+    case tarvo::run_mode::usage_error:
+        write_all(STDERR_FILENO, "tarvo: " + options.error + "\n" + tarvo::usage_text());
+        return 2;
+    default:
+        break;
+    }
+    bool batch = options.mode == tarvo::run_mode::file || options.mode == tarvo::run_mode::standard_input;
+
     // Deep recursion in the dialect recurses in the evaluator: give it room
     // (several hundred thousand nested calls), and stop with an error well
     // before the end of that room. A runaway recursion then costs a fraction
@@ -16,15 +51,23 @@ int main(int argc, char** argv) {
     constexpr size_t stack_bytes = size_t{192} << 20;
     constexpr size_t reserve = size_t{1} << 20;
     return tarvo::run_with_stack(stack_bytes, [&](uintptr_t stack_low) -> int {
-        auto screen = tarvo::make_process_console();
-        tarvo::interp I(*screen);
-        for (int i = 1; i < argc; ++i) I.args.emplace_back(argv[i]);
+        auto process_screen = tarvo::make_process_console();
+        tarvo::batch_screen batch_screen(*process_screen);
+        tarvo::interp I(batch ? static_cast<tarvo::console&>(batch_screen) : *process_screen);
+        I.args = args;
         if (stack_low) I.stack_limit = stack_low + reserve;
         else I.stack_limit = reinterpret_cast<uintptr_t>(&I) - (size_t{6} << 20);
-        int status = tarvo::run_session(I);
+        int status;
+        if (batch) {
+            tarvo::batch_source source{options.file, options.mode == tarvo::run_mode::standard_input};
+            status = tarvo::run_batch(I, batch_screen, source,
+                                      [](std::string_view line) { write_all(STDERR_FILENO, line); });
+        } else {
+            status = tarvo::run_session(I);
+        }
         // The session has closed its files and flushed the screen; taking
         // every list and symbol apart one by one would only delay the exit.
-        screen->flush();
+        process_screen->flush();
         std::_Exit(status);
     });
 }

@@ -8,6 +8,10 @@ namespace tarvo {
 
 void WRITEERROR(interp& I, std::string_view msg) {
     if (msg.size() > max_text) msg = msg.substr(0, max_text);
+    if (I.error_report) {
+        I.error_report(msg);
+        return;
+    }
     I.con.write("\r\nError : ");
     I.con.write(msg);
     I.con.write("\r\n");

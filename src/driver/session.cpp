@@ -19,13 +19,17 @@ void WELCOME(interp& I) {
         "warranty.\r\n");
 }
 
-void INIT(interp& I) {
+void reset_globals(interp& I) {
     I.UPCASEON = true;
     INITFILES(I);
     I.THROWN = false;
     I.LOOK = ' ';
     I.EXIT_CODE = true;
     I.BREAK = false;
+}
+
+void INIT(interp& I) {
+    reset_globals(I);
     if (!I.args.empty() && I.args[0] == "-c") RESTORE(I);
     else fresh_start(I);
     I.STOP = false;
@@ -36,6 +40,11 @@ void INIT(interp& I) {
 void fresh_start(interp& I) {
     LOADFILE(I, start_up_library, I.RESULT, true);
     I.con.clear_screen();
+    reset_session_state(I);
+    WELCOME(I);
+}
+
+void reset_session_state(interp& I) {
     I.COUNTER = 0;
     I.INPUTFILE = 0;
     I.OUTPUTFILE = 0;
@@ -43,7 +52,12 @@ void fresh_start(interp& I) {
     I.FILEID = 0;
     I.ASSIGNEDDESKTOP = false;
     for (int i = 1; i <= 3; ++i) I.PREVIOUSRES[i].clear();
-    WELCOME(I);
+}
+
+void remember_result(interp& I) {
+    I.PREVIOUSRES[3] = std::move(I.PREVIOUSRES[2]);
+    I.PREVIOUSRES[2] = std::move(I.PREVIOUSRES[1]);
+    I.PREVIOUSRES[1] = I.RESULT;
 }
 
 void STAR(interp& I, int n, CELL& result) { result = I.PREVIOUSRES[n]; }
@@ -61,20 +75,19 @@ void READ_EVAL_PRINT(interp& I) {
     }
     // The form is owned here: a LOAD inside it runs nested steps of its own.
     node_ref code(SCAN(I));
+    // A run of a file reports its errors elsewhere and shows no markers.
     if (!I.EXIT_CODE) {
-        I.con.write(" ? > ");
+        if (!I.error_report) I.con.write(" ? > ");
         GETCHAR(I);
         return;
     }
     EVAL(I, code.get(), I.RESULT);
     if (I.STOP) return;
     if (!I.EXIT_CODE) {
-        I.con.write("?..> ");
+        if (!I.error_report) I.con.write("?..> ");
         return;
     }
-    I.PREVIOUSRES[3] = std::move(I.PREVIOUSRES[2]);
-    I.PREVIOUSRES[2] = std::move(I.PREVIOUSRES[1]);
-    I.PREVIOUSRES[1] = I.RESULT;
+    remember_result(I);
     if (FROMKEYBOARD(I)) {
         PRINT(I, I.RESULT);
         WRITEPROMPT(I);

@@ -10,8 +10,14 @@ namespace tarvo {
 struct interp;
 
 void INIT(interp& I);
+// The part of INIT before the choice between a restart and a fresh start.
+void reset_globals(interp& I);
 // A start without a saved image: the start-up library, a clear screen, the banner.
 void fresh_start(interp& I);
+// What a fresh start sets once the start-up library has run.
+void reset_session_state(interp& I);
+// The history shift after a form that succeeded.
+void remember_result(interp& I);
 void WELCOME(interp& I);
 void READ_EVAL_PRINT(interp& I);
 inline bool FROMKEYBOARD(const interp& I);

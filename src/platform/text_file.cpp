@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -29,6 +30,11 @@ bool text_file::open_with(int flags, bool writing) {
         error_ = EISDIR;
         return false;
     }
+    adopt(fd, writing);
+    return true;
+}
+
+void text_file::adopt(int fd, bool writing) {
     if (!buf_) buf_ = std::make_unique<char[]>(buffer_size);
     fd_ = fd;
     writing_ = writing;
@@ -36,7 +42,33 @@ bool text_file::open_with(int flags, bool writing) {
     pos_ = 0;
     len_ = 0;
     waiting_ = 0;
+    line_ends_before_buffer_ = 0;
+    counted_pos_ = 0;
+    counted_line_ends_ = 0;
+}
+
+bool text_file::open_read_descriptor(int fd) {
+    close();
+    error_ = 0;
+    int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) {
+        error_ = errno;
+        return false;
+    }
+    adopt(copy, false);
     return true;
+}
+
+size_t text_file::line_ends_read() {
+    if (pos_ < counted_pos_) {  // unread_char went back over counted bytes
+        counted_pos_ = 0;
+        counted_line_ends_ = 0;
+    }
+    if (pos_ > counted_pos_) {
+        counted_line_ends_ += static_cast<size_t>(std::count(buf_.get() + counted_pos_, buf_.get() + pos_, '\n'));
+        counted_pos_ = pos_;
+    }
+    return line_ends_before_buffer_ + counted_line_ends_;
 }
 
 bool text_file::open_read() { return open_with(O_RDONLY, false); }
@@ -64,6 +96,14 @@ bool text_file::fill() {
     } while (n < 0 && errno == EINTR);
     if (n < 0) error_ = errno;
     if (n <= 0) return false;
+    // The whole old buffer has been read: its line ends are behind us.
+    if (len_ > 0) {
+        counted_pos_ = std::min(counted_pos_, len_);
+        line_ends_before_buffer_ +=
+            counted_line_ends_ + static_cast<size_t>(std::count(buf_.get() + counted_pos_, buf_.get() + len_, '\n'));
+    }
+    counted_pos_ = 0;
+    counted_line_ends_ = 0;
     pos_ = 0;
     len_ = static_cast<size_t>(n);
     hit_end_ = false;

@@ -23,6 +23,8 @@ public:
     bool open_read();
     bool open_write();   // creates or empties
     bool open_append();  // creates when missing; writes go after the content
+    // Reads from a copy of the open descriptor fd (standard input, say).
+    bool open_read_descriptor(int fd);
     bool close();        // false when buffered data could not be written
     bool is_open() const { return fd_ >= 0; }
     bool reading() const { return fd_ >= 0 && !writing_; }
@@ -45,6 +47,9 @@ public:
     // Up to the next CR or LF, at most 255 characters kept; the line end
     // (CR LF, LF or CR) is consumed. A byte 26 ends the line and the data.
     std::string read_line();
+    // Line ends (LF) among the bytes read so far: the line of the byte that
+    // read_char gave last is this count plus one, unless that byte was the LF.
+    size_t line_ends_read();
 
     bool write(std::string_view s);  // false on a write failure
     bool write_line_end() { return write("\r\n"); }
@@ -59,6 +64,7 @@ public:
 
 private:
     bool open_with(int flags, bool writing);
+    void adopt(int fd, bool writing);
     unsigned char read_char_slow();
     bool fill();
     bool write_out(const char* p, size_t n);
@@ -73,6 +79,10 @@ private:
     size_t pos_ = 0;      // reading: the next byte
     size_t len_ = 0;      // reading: bytes in the buffer; always 0 while writing
     size_t waiting_ = 0;  // writing: bytes not yet written out
+    // Counted on demand, so that read_char stays as it is.
+    size_t line_ends_before_buffer_ = 0;
+    size_t counted_pos_ = 0;      // bytes of the buffer counted so far
+    size_t counted_line_ends_ = 0;  // line ends among them
     std::string path_;
 };
 

@@ -33,6 +33,8 @@ uint8_t UPPERCASE(const interp& I, uint8_t c);
 void SKIPWHITE(interp& I);
 void SKIPCOMMENT(interp& I);
 void MATCH(interp& I, uint8_t c);
+// The line (from 1) of the current input file on which LOOK stands; 0 at the keyboard.
+size_t look_line(interp& I);
 // A whole new line from the keyboard, without its line end (false at the end of input).
 bool keyboard_read_line(interp& I, std::string& line);
 

@@ -33,6 +33,13 @@ void GETCHAR(interp& I) {
     I.LOOK = static_cast<uint8_t>(I.keyboard_line[I.keyboard_pos++]);
 }
 
+size_t look_line(interp& I) {
+    if (I.INPUTFILE == 0) return 0;
+    size_t ends = I.FILES[I.INPUTFILE].FILEVAR.line_ends_read();
+    // A line feed in LOOK was counted already: it ends the line it stands on.
+    return I.LOOK == '\n' && ends > 0 ? ends : ends + 1;
+}
+
 uint8_t UPPERCASE(const interp& I, uint8_t c) {
     if (I.UPCASEON && c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
     return c;
@@ -44,7 +51,8 @@ void SKIPWHITE(interp& I) {
 
 void SKIPCOMMENT(interp& I) {
     // A comment runs to the next carriage return, or to the end of the input.
-    while (I.LOOK != 13 && I.LOOK != end_of_input) GETCHAR(I);
+    bool lf_ends = I.INPUTFILE != 0 && I.INPUTFILE == I.comments_end_at_lf_in;
+    while (I.LOOK != 13 && I.LOOK != end_of_input && !(lf_ends && I.LOOK == 10)) GETCHAR(I);
     SKIPWHITE(I);
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "eval/function_table.h"
@@ -35,6 +37,9 @@ struct interp {
     int16_t COUNTER = 0;
     int exit_status = 0;     // what the process ends with
     std::vector<std::string> args;  // command-line arguments after the program name
+    // Set while a file of forms runs as a program: error messages go here
+    // instead of onto the screen, and the session's error markers are left out.
+    std::function<void(std::string_view)> error_report;
 
     // Reader
     uint8_t LOOK = ' ';
@@ -42,6 +47,9 @@ struct interp {
     std::string keyboard_line;  // the current keyboard line with its CR LF
     size_t keyboard_pos = 0;
     bool keyboard_ended = false;
+    // The input slot of a run's program file, whose comments also end at a
+    // line feed alone, as files written on this system have it; 0 for none.
+    int16_t comments_end_at_lf_in = 0;
 
     // Evaluator
     bool THROWN = false;

@@ -1,0 +1,100 @@
+#include "driver/batch.h"
+
+#include "driver/session.h"
+#include "eval/eval.h"
+#include "persist/persist.h"
+#include "reader/reader.h"
+#include "streams/streams.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace {
+
+// The slot a run reads its forms from: the one a LOAD typed at the prompt
+// would take, so a LOAD inside the run nests below it.
+constexpr int16_t program_slot = -1;
+
+bool open_source(text_file& file, const batch_source& source) {
+    if (source.standard_input) return file.open_read_descriptor(0);
+    file.bind(source.name);
+    return file.open_read();
+}
+
+// Skips blanks and comments between forms; false at the end of the input.
+bool next_form_starts(interp& I) {
+    SKIPWHITE(I);
+    while (I.LOOK == ';') SKIPCOMMENT(I);
+    return I.LOOK != end_of_input;
+}
+
+}  // namespace
+
+int run_batch(interp& I, batch_screen& screen, const batch_source& source,
+              const std::function<void(std::string_view)>& write_error) {
+    // Check the file before the library runs: a run that cannot start does nothing.
+    if (!source.standard_input) {
+        text_file probe;
+        if (!open_source(probe, source)) {
+            write_error("tarvo: " + source.name + " cannot be opened: " + probe.error_text() + "\n");
+            return batch_unreadable;
+        }
+    }
+
+    std::string where = std::string(start_up_library) + ": ";
+    I.error_report = [&](std::string_view msg) {
+        std::string line = where;
+        line += "Error : ";
+        line += msg;
+        line += '\n';
+        write_error(line);
+    };
+
+    // The start-up library, as a fresh session loads it, but out of sight.
+    reset_globals(I);
+    screen.quiet = true;
+    LOADFILE(I, start_up_library, I.RESULT, false);
+    screen.quiet = false;
+    reset_session_state(I);
+    I.STOP = false;
+
+    int status = batch_ok;
+    text_file& file = I.FILES[program_slot].FILEVAR;
+    if (!open_source(file, source)) {
+        write_error("tarvo: " + source.name + " cannot be opened: " + file.error_text() + "\n");
+        status = batch_unreadable;
+    } else {
+        I.INPUTFILE = program_slot;
+        I.comments_end_at_lf_in = program_slot;
+        GETCHAR(I);
+        while (!I.STOP) {
+            I.EXIT_CODE = true;
+            if (!next_form_starts(I)) break;
+            where = source.name + ":" + std::to_string(look_line(I)) + ": ";
+            node_ref code(SCAN(I));
+            if (!I.EXIT_CODE) {
+                // As at the prompt: skip one character and read on from there.
+                status = batch_form_failed;
+                GETCHAR(I);
+                continue;
+            }
+            EVAL(I, code.get(), I.RESULT);
+            if (!I.EXIT_CODE) status = batch_form_failed;
+            else if (!I.STOP) remember_result(I);
+        }
+        if (file.failed()) {
+            write_error("tarvo: " + source.name + " cannot be read: " + file.error_text() + "\n");
+            status = batch_unreadable;
+        }
+        file.close();
+        I.INPUTFILE = 0;
+        I.comments_end_at_lf_in = 0;
+    }
+    I.error_report = nullptr;
+    I.EXIT_CODE = true;
+    CLOSEALL(I);
+    screen.flush();
+    return status;
+}
+
+}  // namespace tarvo
