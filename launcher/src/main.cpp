@@ -2,19 +2,91 @@
 // its restart requests (exit code 10): the script temp\script.bat, then the
 // interpreter again with "-c".
 //
-//   tarvo-session [ARGS]      a session; ARGS go to the first start of tarvo
+//   tarvo-session [-c]        a session; "-c" goes on with the saved one
+//   tarvo-session FILE | -    the interpreter's run of a file of forms
 //   tarvo-session --script F  carries out the script F (such as script.bat)
+//   tarvo-session --help | --version
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dos_path.h"
 #include "process.h"
 #include "session.h"
+#include "tarvo_version.h"
+#include "workdir.h"
+
+namespace {
+
+const char* const usage =
+    "usage: tarvo-session [-c | FILE | - | --script SCRIPT | --help | --version]\n"
+    "\n"
+    "  (no argument)    a session of tarvo; after REFRESH or LOAD-FONT the font\n"
+    "                   script runs and tarvo starts again with -c\n"
+    "  -c               go on with the session saved in temp\n"
+    "  FILE, -          hand the argument to tarvo, which runs the forms\n"
+    "  --script SCRIPT  carry out one script (such as script.bat) and end\n"
+    "  --help           show this text\n"
+    "  --version        show the version\n"
+    "\n"
+    "Started in a folder without tarvo.lib, temp and fonts, a session runs in\n"
+    "$XDG_DATA_HOME/tarvo (~/.local/share/tarvo), prepared from the installed\n"
+    "share/tarvo.\n";
+
+void write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t n = ::write(fd, text.data(), text.size());
+        if (n <= 0) return;
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+bool is_known_first_argument(const std::string& a) {
+    return a == "-c" || a == "-" || a.empty() || a[0] != '-';
+}
+
+// A session started where there is no working folder goes to the user's
+// own, made from the installed files. False when that cannot be done.
+bool enter_working_folder(const std::string& launcher_folder) {
+    using namespace launcher;
+    if (is_working_folder(".")) return true;
+    std::string share = installed_share(launcher_folder);
+    if (share.empty()) return true;  // not installed: run here as always
+    std::string data = user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (data.empty()) {
+        report_on_screen("no working folder here, and neither XDG_DATA_HOME nor HOME is set");
+        return false;
+    }
+    std::string why;
+    if (!prepare_working_folder(share, data, why)) {
+        report_on_screen("the working folder " + data + " cannot be prepared: " + why);
+        return false;
+    }
+    if (::chdir(data.c_str()) != 0) {
+        report_on_screen("the working folder " + data + " cannot be entered");
+        return false;
+    }
+    report_on_screen("working in " + data);
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace launcher;
-    std::string folder = own_folder();
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--help") {
+        write_all(STDOUT_FILENO, usage);
+        return 0;
+    }
+    if (!args.empty() && args[0] == "--version") {
+        write_all(STDOUT_FILENO, "tarvo-session " + std::string(tarvo::tarvo_version) + "\n");
+        return 0;
+    }
+    std::string folder = own_folder();
     if (!args.empty() && args[0] == "--script") {
         if (args.size() != 2) {
             report_on_screen("usage: tarvo-session --script SCRIPT");
@@ -24,6 +96,10 @@ int main(int argc, char** argv) {
                                 [](const command& c) { return run_program(c.program, c.args); });
         return failed == 0 ? 0 : 1;
     }
+    if (!args.empty() && !is_known_first_argument(args[0])) {
+        write_all(STDERR_FILENO, "tarvo-session: unknown option '" + args[0] + "'\n" + usage);
+        return 2;
+    }
     session_options options;
     options.interpreter = folder + "/tarvo";
     options.launcher_folder = folder;
@@ -32,5 +108,8 @@ int main(int argc, char** argv) {
         report_on_screen("the interpreter " + options.interpreter + " is not found");
         return 1;
     }
+    // A FILE or "-" names its input relative to here: only a session moves.
+    bool session = args.empty() || args[0] == "-c";
+    if (session && !enter_working_folder(folder)) return 1;
     return run_session(options, report_on_screen);
 }
