@@ -99,6 +99,19 @@ TEST_F(tarvo_program, BadCommandLinesAreUsageErrorsOnStandardError) {
     }
 }
 
+TEST_F(tarvo_program, NoArgumentAndDashCStillStartSessions) {
+    run_result fresh = run({}, "(+ 1 2)\n");
+    EXPECT_EQ(fresh.exit_code, 0);
+    EXPECT_EQ(fresh.out.rfind("  Tarvo Lisp 1.0", 0), 0u) << fresh.out;
+    EXPECT_NE(fresh.out.find("[1]> 3\r\n"), std::string::npos) << fresh.out;
+    // What follows "-c" is ignored: without a saved image a new session starts.
+    run_result restart = run({"-c", "ignored"}, "(+ 1 2)\n");
+    EXPECT_EQ(restart.exit_code, 0);
+    EXPECT_NE(restart.out.find("Warning : the saved session cannot be restored"), std::string::npos) << restart.out;
+    EXPECT_NE(restart.out.find("[1]> 3\r\n"), std::string::npos) << restart.out;
+    EXPECT_EQ(restart.err, "");
+}
+
 TEST_F(tarvo_program, AFileRunsWithoutBannerPromptsOrValues) {
     write_file(dir / "prog.lsp",
                "(SETQ X 5)\n"
