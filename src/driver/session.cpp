@@ -1,5 +1,6 @@
 #include "driver/session.h"
 
+#include "driver/completion.h"
 #include "driver/errors.h"
 #include "eval/eval.h"
 #include "persist/persist.h"
@@ -95,6 +96,7 @@ void READ_EVAL_PRINT(interp& I) {
 }
 
 int run_session(interp& I) {
+    offer_completion(I);
     INIT(I);
     do {
         I.EXIT_CODE = true;

@@ -30,12 +30,14 @@ bool scripted_console::read_line(std::string& line) {
 
 namespace {
 
-// At a terminal the kernel's line discipline gives the echo, Backspace
-// editing and Ctrl-D; from a pipe the lines arrive without echo. Either way
-// the interpreter sees whole lines.
+// At a terminal the line editor gives the echo, editing, history and
+// completion; from a pipe the lines arrive without echo. Either way the
+// interpreter sees whole lines.
 class process_console : public console {
 public:
-    process_console() : out_is_tty_(isatty(STDOUT_FILENO) == 1) {}
+    process_console() : out_is_tty_(isatty(STDOUT_FILENO) == 1) {
+        if (out_is_tty_ && isatty(STDIN_FILENO) == 1) editor_ = make_terminal_editor(default_history_path());
+    }
     ~process_console() override { flush(); }
 
     void write(std::string_view s) override {
@@ -58,7 +60,12 @@ public:
         out_.clear();
     }
 
+    void set_completion(completion_source source) override {
+        if (editor_) editor_->set_completion(std::move(source));
+    }
+
     bool read_line(std::string& line) override {
+        if (editor_) return read_edited_line(line);
         flush();
         std::string raw;
         for (;;) {
@@ -83,7 +90,21 @@ public:
     }
 
 private:
+    // The text after the last line break (the prompt) is drawn by the
+    // editor, which redraws it along with the line.
+    bool read_edited_line(std::string& line) {
+        std::string pending = std::move(out_);
+        out_.clear();
+        prompt_split parts = split_prompt(pending);
+        out_.assign(parts.before);
+        flush();
+        if (eof_) return false;
+        eof_ = !editor_->read_line(parts.prompt, line);
+        return !eof_;
+    }
+
     bool out_is_tty_;
+    std::unique_ptr<line_editor> editor_;
     std::string out_;
     char in_buf_[4096];
     size_t in_pos_ = 0, in_len_ = 0;

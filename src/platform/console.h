@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/line_editor.h"
+
 namespace tarvo {
 
 class console {
@@ -17,11 +19,14 @@ public:
     // never holding the byte 26. False at the end of input.
     virtual bool read_line(std::string& line) = 0;
     virtual void flush() = 0;
+    // Where Tab finds names to complete, when the console edits lines.
+    virtual void set_completion(completion_source) {}
 };
 
 constexpr size_t max_input_line = 254;
 
-// The process's own terminal or pipes (standard input and output).
+// The process's own terminal or pipes (standard input and output). With both
+// a terminal, lines are read through the line editor.
 std::unique_ptr<console> make_process_console();
 
 // A console fed from a string and recording what is written; for tests.
