@@ -116,6 +116,25 @@ TEST_F(keyboard, HistoryCarriesOverToTheNextSessionWithoutBlankOrRepeatedLines) 
     run_cases(second, {{"the line before the last one", cat({up, up}), "121"}}, 1);
 }
 
+TEST_F(keyboard, HistoryFileKeepsTheNewest1000Lines) {
+    {
+        pty_session first(dir.path(), env);
+        ASSERT_TRUE(first.wait_for("[1]> ")) << first.shown();
+        for (int i = 1; i <= 1005; ++i) {
+            first.type(std::to_string(1000 + i) + "\r");
+            ASSERT_TRUE(first.wait_for_value(std::to_string(1000 + i), i + 1)) << first.shown();
+        }
+        first.type(ctrl_d);
+        EXPECT_EQ(first.wait_exit(), 0) << first.shown();
+    }
+    pty_session second(dir.path(), env);
+    ASSERT_TRUE(second.wait_for("[1]> ")) << second.shown();
+    // One step further back than the history reaches stays at its oldest line.
+    std::string back;
+    for (int i = 0; i < 1001; ++i) back += up;
+    run_cases(second, {{"the oldest line kept", back, "1006"}}, 1);
+}
+
 TEST_F(keyboard, HistoryFileThatCannotBeWrittenOrIsSwitchedOffLosesNothingElse) {
     std::ofstream(dir.path() / "plain").put('x');
     struct setting {
