@@ -58,6 +58,15 @@ struct keyboard : ::testing::Test {
     std::vector<std::pair<std::string, std::string>> env{{"TARVO_HISTORY", history.string()}};
 };
 
+TEST_F(keyboard, APlainLineShowsAsItAlwaysHas) {
+    pty_session s(dir.path(), env);
+    ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();
+    s.type("(+ 1 2)\r");
+    ASSERT_TRUE(s.wait_for_value("3", 2)) << s.shown();
+    // The prompt, the line as typed, the cursor at the start of the next line, the value.
+    EXPECT_NE(s.output().find("\r\r\n\r\r\n[1]> (+ 1 2)\r\n3\r\r\n\r\r\n[2]> "), std::string::npos) << s.shown();
+}
+
 TEST_F(keyboard, EditingKeysChangeTheLineThatIsRead) {
     pty_session s(dir.path(), env);
     ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();
