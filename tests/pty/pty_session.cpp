@@ -4,6 +4,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,7 +68,17 @@ pty_session::~pty_session() {
     if (fd_ >= 0) close(fd_);
 }
 
+bool pty_session::wait_until_editing() {
+    auto give_up = std::chrono::steady_clock::now() + guard_time;
+    for (;;) {
+        termios modes{};
+        if (tcgetattr(fd_, &modes) == 0 && (modes.c_lflag & ICANON) == 0) return true;
+        if (std::chrono::steady_clock::now() > give_up || !pump(10)) return false;
+    }
+}
+
 void pty_session::type(std::string_view keys) {
+    if (!wait_until_editing()) return;
     while (!keys.empty() && fd_ >= 0) {
         ssize_t n = write(fd_, keys.data(), keys.size());
         if (n < 0 && errno == EINTR) continue;
@@ -76,10 +87,10 @@ void pty_session::type(std::string_view keys) {
     }
 }
 
-bool pty_session::pump() {
+bool pty_session::pump(int wait_ms) {
     if (fd_ < 0) return false;
     pollfd p{fd_, POLLIN, 0};
-    int ready = poll(&p, 1, 200);
+    int ready = poll(&p, 1, wait_ms);
     if (ready < 0) return errno == EINTR;
     if (ready == 0) return true;
     char buf[4096];

@@ -40,6 +40,9 @@ public:
     pty_session(const pty_session&) = delete;
     pty_session& operator=(const pty_session&) = delete;
 
+    // Types the keys once the editor reads the terminal key by key. Keys
+    // that came earlier would meet the kernel's own line editing, which the
+    // editor leaves in place between lines.
     void type(std::string_view keys);
     // Waits until text appears in the output after what earlier waits
     // matched. False when the session ends or a generous guard time passes
@@ -55,7 +58,8 @@ public:
     const std::string& output() const { return out_; }
 
 private:
-    bool pump();  // reads what is there, waiting a little; false at the end
+    bool pump(int wait_ms = 200);  // reads what is there, waiting a little; false at the end
+    bool wait_until_editing();
 
     pid_t pid_ = -1;
     int fd_ = -1;
