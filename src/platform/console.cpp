@@ -36,7 +36,7 @@ namespace {
 class process_console : public console {
 public:
     process_console() : out_is_tty_(isatty(STDOUT_FILENO) == 1) {
-        if (out_is_tty_ && isatty(STDIN_FILENO) == 1) editor_ = make_terminal_editor(default_history_path());
+        edits_ = out_is_tty_ && isatty(STDIN_FILENO) == 1;
     }
     ~process_console() override { flush(); }
 
@@ -61,11 +61,12 @@ public:
     }
 
     void set_completion(completion_source source) override {
-        if (editor_) editor_->set_completion(std::move(source));
+        completion_ = std::move(source);
+        if (editor_) editor_->set_completion(completion_);
     }
 
     bool read_line(std::string& line) override {
-        if (editor_) return read_edited_line(line);
+        if (edits_) return read_edited_line(line);
         flush();
         std::string raw;
         for (;;) {
@@ -99,12 +100,20 @@ private:
         out_.assign(parts.before);
         flush();
         if (eof_) return false;
+        // Made at the first line typed, so a run that reads no keyboard
+        // line neither reads the history nor sets up the terminal.
+        if (!editor_) {
+            editor_ = make_terminal_editor(default_history_path());
+            editor_->set_completion(completion_);
+        }
         eof_ = !editor_->read_line(parts.prompt, line);
         return !eof_;
     }
 
     bool out_is_tty_;
+    bool edits_ = false;
     std::unique_ptr<line_editor> editor_;
+    completion_source completion_;
     std::string out_;
     char in_buf_[4096];
     size_t in_pos_ = 0, in_len_ = 0;
