@@ -43,6 +43,29 @@ bool write_all(const std::string& path, const std::string& content, std::string_
     return true;
 }
 
+// True when the file at path holds exactly content. Reading it back is much
+// cheaper than writing and renaming, and a session's end often writes what
+// is already there.
+bool holds_exactly(const std::string& path, const std::string& content) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == content.size();
+    if (same) {
+        std::string now(content.size(), '\0');
+        size_t done = 0;
+        while (done < now.size()) {
+            ssize_t n = ::read(fd, now.data() + done, now.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        same = done == now.size() && now == content;
+    }
+    ::close(fd);
+    return same;
+}
+
 }  // namespace
 
 void file_batch::add(std::string_view dos_path, std::string content) {
@@ -50,6 +73,8 @@ void file_batch::add(std::string_view dos_path, std::string content) {
 }
 
 bool file_batch::commit(std::string& why) {
+    // Files that already hold their content are left as they are.
+    std::erase_if(files_, [](const pending& f) { return holds_exactly(f.path, f.content); });
     std::vector<std::string> written;
     auto discard = [&] {
         for (const auto& t : written) ::unlink(t.c_str());

@@ -140,8 +140,8 @@ TEST_F(SavedImage, FailedSaveKeepsTheOldImageAndTheSession) {
     ASSERT_TRUE(I.FILES[1].FILEVAR.open_read());
     ASSERT_TRUE(I.FILES[2].FILEVAR.open_append());
 
-    // The functions file cannot be written: its temporary name is a folder.
-    std::filesystem::create_directory("temp/$func.dat.tmp");
+    // The variables file, which changes, cannot be written: its temporary name is a folder.
+    std::filesystem::create_directory("temp/$globvar.dat.tmp");
     VARTABLE* rec = nullptr;
     PUSHVAR(I, I.GLOBALVAR, I.symbols.intern("B"), CELL::fixnum(7), rec);
     I.COUNTER = 99;
@@ -153,7 +153,7 @@ TEST_F(SavedImage, FailedSaveKeepsTheOldImageAndTheSession) {
     EXPECT_EQ(read("temp/$filepos.dat"), old_pos);
     EXPECT_TRUE(I.FILES[2].FILEVAR.is_open());
     EXPECT_TRUE(I.FILES[1].FILEVAR.is_open());
-    EXPECT_FALSE(std::filesystem::exists("temp/$globvar.dat.tmp"));
+    EXPECT_FALSE(std::filesystem::exists("temp/$filepos.dat.tmp"));
 
     // REFRESH reports the same and goes on instead of ending with 10.
     I.EXIT_CODE = true;
