@@ -13,6 +13,8 @@
 //   --- exit N                the expected exit code (default 0)
 //   --- env NAME=VALUE        environment for the run; $DIR is the working folder
 //   --- workdir               copy the ready working folder (tarvo.lib, fonts) in first
+//   --- copy PATH             copy a file of the source tree (PATH relative to the folder
+//                             above WORKDIR, bytes kept) into the working folder
 // A section name followed by "-escaped" (input-escaped, output-escaped,
 // file-escaped, expect-file-escaped) ignores its line ends and reads the escapes
 // \r \n \\ and \xNN instead. Lines starting with "#" before the first case are comments.
@@ -52,6 +54,7 @@ struct test_case {
     bool banner_included = false;
     std::vector<named_text> files;
     std::vector<named_text> expected_files;
+    std::vector<std::string> copies;
     std::vector<std::string> args;
     std::vector<std::string> env;
     int exit_code = 0;
@@ -178,6 +181,9 @@ std::vector<test_case> parse(const std::string& path) {
             } else if (section == "workdir") {
                 c.workdir = true;
                 section.clear();
+            } else if (section == "copy") {
+                c.copies.push_back(rest);
+                section.clear();
             }
             continue;
         }
@@ -232,6 +238,15 @@ bool run_case(const std::string& program, const test_case& c, const fs::path& wo
     if (c.workdir && fs::exists(workdir_template))
         fs::copy(workdir_template, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     for (const auto& f : c.files) write_file(dir / f.name, f.content);
+    for (const auto& path : c.copies) {
+        fs::path from = workdir_template.parent_path() / path;
+        std::error_code failed;
+        fs::copy_file(from, dir / from.filename(), fs::copy_options::overwrite_existing, failed);
+        if (failed) {
+            why = "cannot copy " + from.string() + ": " + failed.message() + "\n";
+            return false;
+        }
+    }
     write_file(dir / ".input", c.input);
 
     pid_t pid = fork();
