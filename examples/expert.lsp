@@ -13,7 +13,7 @@
 ; and THROW to stop a search early, DOLIST, and tarvo.lib's CADR and WHEN.
 
 ; Each rule: an animal and the features it must have, all of them. The
-; rules are tried in order, so a more special animal comes before a more
+; rules are tried in order, so a more particular animal comes before a more
 ; general one (the penguin before the sparrow).
 (SETQ RULES
   '((PENGUIN (HAS-FEATHERS SWIMS CANNOT-FLY))
