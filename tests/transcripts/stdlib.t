@@ -282,3 +282,26 @@ tarvo.lib Loaded
 [11]> (T1 B1 F1 (9) 100)
 
 [12]> 
+=== long lists: 3000 elements through the list and higher-order functions; sums wrap at 16 bits
+--- workdir
+--- input
+(SETQ BIG NIL)
+(DOTIMES (I 3000) (SETQ BIG (CONS I BIG)))
+(LIST (LENGTH BIG) (CAR (LAST BIG)) (NTH 2999 BIG) (LENGTH (APPEND BIG BIG)) (CAR (REVERSE BIG)))
+(LIST (LENGTH (MAPCAR 'ODDP BIG)) (LENGTH (FILTER 'ODDP BIG)) (REDUCE '+ BIG) (REDUCE 'MAX BIG) (REDUCE 'MIN BIG))
+(MEMBER 'X BIG)
+--- output
+tarvo.lib Loaded
+
+
+[1]> ()
+
+[2]> NIL
+
+[3]> (3000 0 0 6000 0)
+
+[4]> (3000 1500 -23484 2999 0)
+
+[5]> NIL
+
+[6]> 
