@@ -12,6 +12,7 @@
 #include "driver/session.h"
 #include "platform/big_stack.h"
 #include "platform/console.h"
+#include "platform/interrupts.h"
 #include "values/interp.h"
 
 namespace {
@@ -22,6 +23,17 @@ void write_all(int fd, std::string_view text) {
         if (n <= 0) return;  // nowhere left to say it
         text.remove_prefix(static_cast<size_t>(n));
     }
+}
+
+// The bound on the memory of values, in MiB, from TARVO_MEMORY_MB when set to a
+// positive number.
+size_t memory_limit_from_environment() {
+    const char* text = std::getenv("TARVO_MEMORY_MB");
+    if (!text || !*text) return tarvo::default_memory_limit;
+    char* end = nullptr;
+    unsigned long long mib = std::strtoull(text, &end, 10);
+    if (*end || mib == 0 || mib > (size_t{1} << 24)) return tarvo::default_memory_limit;
+    return static_cast<size_t>(mib) << 20;
 }
 
 }  // namespace
@@ -44,6 +56,7 @@ int main(int argc, char** argv) {
     }
     bool batch = options.mode == tarvo::run_mode::file || options.mode == tarvo::run_mode::standard_input;
 
+    tarvo::install_signal_handlers();
     // Deep recursion in the dialect recurses in the evaluator: give it room
     // (several hundred thousand nested calls), and stop with an error well
     // before the end of that room. A runaway recursion then costs a fraction
@@ -54,6 +67,7 @@ int main(int argc, char** argv) {
         auto process_screen = tarvo::make_process_console();
         tarvo::batch_screen batch_screen(*process_screen);
         tarvo::interp I(batch ? static_cast<tarvo::console&>(batch_screen) : *process_screen);
+        tarvo::set_memory_limit(memory_limit_from_environment());
         I.args = args;
         if (stack_low) I.stack_limit = stack_low + reserve;
         else I.stack_limit = reinterpret_cast<uintptr_t>(&I) - (size_t{6} << 20);

@@ -4,6 +4,7 @@
 #include "driver/errors.h"
 #include "eval/eval.h"
 #include "persist/persist.h"
+#include "platform/interrupts.h"
 #include "printer/printer.h"
 #include "reader/reader.h"
 #include "streams/streams.h"
@@ -97,13 +98,18 @@ void READ_EVAL_PRINT(interp& I) {
 
 int run_session(interp& I) {
     offer_completion(I);
+    watch_stack_limit(&I.stack_limit, I.stack_limit.load());
     INIT(I);
-    do {
+    // SIGTERM and SIGHUP end the session as QUIT would: CLOSEALL puts every
+    // stream's output on the disk.
+    while (!I.STOP && !termination_signal()) {
         I.EXIT_CODE = true;
         READ_EVAL_PRINT(I);
-    } while (!I.STOP);
-    CLOSEALL(I);
+    }
+    if (!I.session_saved) CLOSEALL(I);
     I.con.flush();
+    unwatch_stack_limit();
+    if (int sig = termination_signal()) return exit_code_for_signal(sig);
     return I.exit_status;
 }
 

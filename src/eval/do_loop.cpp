@@ -40,6 +40,8 @@ bool split_variables(interp& I, CELLLIST* variables, do_variables& out) {
 void iterate(interp& I, CELLLIST* end_clause, CELLLIST* body, VARTABLE* steps, CELL& result) {
     CELL scratch;
     for (;;) {
+        // Each pass looks for a Ctrl-C, even when no form in the loop is a call.
+        if (stack_exhausted(I)) return;
         EVAL(I, end_clause, scratch);
         if (halted(I)) return;
         if (!ISFALSE(scratch)) break;

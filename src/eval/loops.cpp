@@ -65,7 +65,8 @@ void LOOP(interp& I, CELLLIST* args, CELL& result) {
         EXPECTED(I, "Function LOOP: Body form");
         return;
     }
-    while (run_body(I, args, result)) {
+    // Each pass looks for a Ctrl-C, even when no form in the body is a call.
+    while (!stack_exhausted(I) && run_body(I, args, result)) {
     }
     I.BREAK = false;
 }

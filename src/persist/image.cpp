@@ -106,8 +106,14 @@ bool save_image(interp& I) {
 void REFRESH(interp& I) {
     if (!save_image(I)) return;
     I.OUTPUTFILE = 0;
-    I.con.flush();
-    std::exit(10);
+    // The session ends as after QUIT, but with the image kept as saved. The
+    // rest of the form, and of any LOAD running it, is abandoned without a
+    // message; the process is not ended from here, so whoever runs the
+    // session (the program, a test, the fuzzer) regains control.
+    I.session_saved = true;
+    I.exit_status = 10;
+    I.STOP = true;
+    I.EXIT_CODE = false;
 }
 
 void CLOSEALL(interp& I) {

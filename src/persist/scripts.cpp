@@ -59,9 +59,9 @@ void LOAD_FONT(interp& I, CELLLIST* args, CELL&) {
     lines += ".key\r\n";
     if (!write_script(I, font_script_path, lines)) return;
     REFRESH(I);
-    // Still here: the image could not be saved, so the font is not switched
-    // and no later restart may run this script.
-    remove_dos_file(font_script_path);
+    // The image could not be saved: the font is not switched, and no later
+    // restart may run this script.
+    if (!I.session_saved) remove_dos_file(font_script_path);
 }
 
 void UNLOAD_FONT(interp& I) { write_script(I, unload_script_path, "glyphset -r\r\nxkeyb /U\r\n"); }

@@ -1,6 +1,7 @@
 #include "platform/big_stack.h"
 
 #include <pthread.h>
+#include <signal.h>
 
 namespace tarvo {
 
@@ -9,10 +10,12 @@ namespace {
 struct job {
     const std::function<int(uintptr_t)>* fn;
     int status;
+    sigset_t caller_mask;
 };
 
 void* start(void* arg) {
     job* j = static_cast<job*>(arg);
+    pthread_sigmask(SIG_SETMASK, &j->caller_mask, nullptr);
     pthread_attr_t attr;
     void* low = nullptr;
     size_t size = 0;
@@ -27,7 +30,16 @@ void* start(void* arg) {
 }  // namespace
 
 int run_with_stack(size_t stack_bytes, const std::function<int(uintptr_t)>& fn) {
-    job j{&fn, 0};
+    job j{&fn, 0, {}};
+    // The signals of the session go to the thread that runs it, so that a
+    // Ctrl-C interrupts its read at the prompt: the caller blocks them
+    // while it waits.
+    sigset_t session_signals;
+    sigemptyset(&session_signals);
+    sigaddset(&session_signals, SIGINT);
+    sigaddset(&session_signals, SIGTERM);
+    sigaddset(&session_signals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &session_signals, &j.caller_mask);
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, stack_bytes);
@@ -35,10 +47,12 @@ int run_with_stack(size_t stack_bytes, const std::function<int(uintptr_t)>& fn) 
     if (pthread_create(&thread, &attr, start, &j) != 0) {
         // No big stack to be had: run here, with the usual stack.
         pthread_attr_destroy(&attr);
+        pthread_sigmask(SIG_SETMASK, &j.caller_mask, nullptr);
         return fn(0);
     }
     pthread_attr_destroy(&attr);
     pthread_join(thread, nullptr);
+    pthread_sigmask(SIG_SETMASK, &j.caller_mask, nullptr);
     return j.status;
 }
 

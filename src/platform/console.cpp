@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include "platform/interrupts.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,7 +75,19 @@ public:
             if (in_pos_ == in_len_) {
                 if (eof_) break;
                 ssize_t n = ::read(STDIN_FILENO, in_buf_, sizeof in_buf_);
-                if (n < 0 && errno == EINTR) continue;
+                if (n < 0 && errno == EINTR) {
+                    // SIGTERM or SIGHUP: the input ends here. Ctrl-C: the line
+                    // typed so far is abandoned; the reader takes the request.
+                    if (termination_signal()) {
+                        eof_ = true;
+                        return false;
+                    }
+                    if (interrupt_pending()) {
+                        line.clear();
+                        return true;
+                    }
+                    continue;
+                }
                 if (n <= 0) {
                     eof_ = true;
                     break;

@@ -1,5 +1,6 @@
 // Where the reader's characters come from, and the character classes.
 #include "driver/errors.h"
+#include "platform/interrupts.h"
 #include "reader/reader.h"
 #include "values/interp.h"
 
@@ -14,6 +15,18 @@ bool keyboard_read_line(interp& I, std::string& line) {
     return true;
 }
 
+namespace {
+// The form being typed is abandoned with an error; LOOK gets a byte that is
+// neither blank nor the end, so no reader goes on to ask for another line
+// and the next step starts on a fresh one.
+void keyboard_interrupted(interp& I) {
+    I.keyboard_line.clear();
+    I.keyboard_pos = 0;
+    ERROR(I, "Interrupted");
+    I.LOOK = 0;
+}
+}  // namespace
+
 void GETCHAR(interp& I) {
     if (I.INPUTFILE != 0) {
         I.LOOK = I.FILES[I.INPUTFILE].FILEVAR.read_char();
@@ -21,7 +34,13 @@ void GETCHAR(interp& I) {
     }
     if (I.keyboard_pos >= I.keyboard_line.size()) {
         std::string line;
-        if (!keyboard_read_line(I, line)) {
+        // A Ctrl-C before or while the line is typed abandons it.
+        bool got = interrupt_pending() || keyboard_read_line(I, line);
+        if (take_interrupt()) {
+            keyboard_interrupted(I);
+            return;
+        }
+        if (!got) {
             // The end of piped input, or Ctrl-D: ends the session like QUIT.
             I.LOOK = end_of_input;
             return;

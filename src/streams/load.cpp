@@ -16,6 +16,8 @@ namespace {
 // THROW leaves the file for the CATCH that receives it.
 bool more_to_load(interp& I, text_file& file) {
     if (!I.EXIT_CODE || I.THROWN || I.LOOK == end_of_input) return false;
+    // A long file of plain atoms makes no calls: look for a Ctrl-C here too.
+    if (stack_exhausted(I)) return false;
     return !ISWHITE(I.LOOK) || !file.at_end();
 }
 

@@ -4,22 +4,68 @@
 #include <new>
 #include <vector>
 
+#include "platform/interrupts.h"
+
 namespace tarvo {
+
+namespace {
+// What the values hold, against the bound; one per evaluation thread, like the node pool.
+struct memory_use {
+    size_t live = 0;
+    size_t limit = default_memory_limit;
+    size_t trip_at = default_memory_limit;
+    bool exhausted = false;
+};
+thread_local memory_use memory;
+
+[[gnu::noinline]] void memory_crossed() {
+    if (memory.exhausted) return;
+    memory.exhausted = true;
+    trip_stack_limit();
+}
+
+inline void count_alloc(size_t bytes) {
+    memory.live += bytes;
+    if (memory.live > memory.trip_at) [[unlikely]] memory_crossed();
+}
+
+inline size_t text_bytes(size_t len) { return offsetof(text, bytes) + len + 1; }
+}  // namespace
+
+void set_memory_limit(size_t bytes) {
+    memory.limit = bytes;
+    memory.trip_at = bytes;
+    memory.exhausted = false;
+}
+
+size_t memory_limit() { return memory.limit; }
+size_t live_value_bytes() { return memory.live; }
+
+bool take_memory_exhausted() {
+    if (!memory.exhausted) return false;
+    memory.exhausted = false;
+    memory.trip_at = memory.live + memory.limit / 8;
+    return true;
+}
 
 text* make_text(std::string_view s) {
     size_t n = s.size() > max_text ? max_text : s.size();
-    void* mem = std::malloc(offsetof(text, bytes) + n + 1);
+    void* mem = std::malloc(text_bytes(n));
     if (!mem) std::abort();  // out of memory: nothing sensible is left to do
     text* t = static_cast<text*>(mem);
     t->refs = 1;
     t->len = static_cast<uint8_t>(n);
     if (n) std::memcpy(t->bytes, s.data(), n);
     t->bytes[n] = '\0';
+    count_alloc(text_bytes(n));
     return t;
 }
 
 void release(text* t) {
-    if (--t->refs == 0) std::free(t);
+    if (--t->refs == 0) {
+        memory.live -= text_bytes(t->len);
+        std::free(t);
+    }
 }
 
 CELL CELL::string(std::string_view s) {
@@ -60,6 +106,7 @@ CELLLIST* new_node(CELL value, CELLLIST* next) {
         mem = ::operator new(sizeof(CELLLIST));
     }
     CELLLIST* n = new (mem) CELLLIST;
+    count_alloc(sizeof(CELLLIST));
     n->VALUE = static_cast<CELL&&>(value);
     n->NEXT = next;
     return n;
@@ -80,6 +127,7 @@ void free_nodes(CELLLIST* n) {
         while (n) {
             CELLLIST* next = n->NEXT;
             n->~CELLLIST();
+            memory.live -= sizeof(CELLLIST);
             n->NEXT = pool.free_list;
             pool.free_list = n;
             n = (next && --next->refs == 0) ? next : nullptr;
@@ -89,6 +137,7 @@ void free_nodes(CELLLIST* n) {
         deferred.pop_back();
     }
     releasing = false;
+    if (memory.trip_at > memory.limit && memory.live < memory.limit) memory.trip_at = memory.limit;
 }
 
 void list_builder::ADDTOLIST(CELL value) {

@@ -1,6 +1,7 @@
 #include "values/interp.h"
 
 #include "driver/errors.h"
+#include "platform/interrupts.h"
 
 namespace tarvo {
 
@@ -27,6 +28,26 @@ interp::~interp() {
     }
 }
 
-void report_stack_overflow(interp& I) { ERROR(I, "Stack overflow"); }
+bool stack_check_failed(interp& I, uintptr_t frame) {
+    // A termination keeps the limit raised: everything stops until the session ends.
+    if (termination_signal()) {
+        ERROR(I, "Terminated");
+        return true;
+    }
+    if (take_interrupt()) {
+        ERROR(I, "Interrupted");
+        return true;
+    }
+    if (take_memory_exhausted()) {
+        restore_stack_limit();
+        ERROR(I, "Out of memory");
+        return true;
+    }
+    // A raised limit whose request was already taken elsewhere: nothing to report.
+    restore_stack_limit();
+    if (frame >= I.stack_limit.load(std::memory_order_relaxed)) return false;
+    ERROR(I, "Stack overflow");
+    return true;
+}
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 // All of the interpreter's state, in one object.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -36,6 +37,7 @@ struct interp {
     bool EXIT_CODE = true;  // no error reported in this top-level step
     int16_t COUNTER = 0;
     int exit_status = 0;     // what the process ends with
+    bool session_saved = false;  // REFRESH wrote the image: the end writes no state
     std::vector<std::string> args;  // command-line arguments after the program name
     // Set while a file of forms runs as a program: error messages go here
     // instead of onto the screen, and the session's error markers are left out.
@@ -57,7 +59,9 @@ struct interp {
     CATCHENTRY* GLOBALRESULT = nullptr;
     VARTABLE* GLOBALVAR = nullptr;
     FUNCTABLE* FUNCTAB = nullptr;
-    uintptr_t stack_limit = 0;  // evaluation stops with an error below this address
+    // Evaluation stops with an error below this address. A Ctrl-C or the
+    // memory bound raises it to the top for one check (platform/interrupts.h).
+    std::atomic<uintptr_t> stack_limit{0};
     std::mt19937 random_generator{20050101u};  // fixed seed: every start draws the same numbers
 
     // Streams
@@ -78,15 +82,19 @@ struct interp {
     symbol* sym_anonym = symbols.intern("ANONYM:");
 };
 
-void report_stack_overflow(interp& I);
+// The stack check failed at frame: reports why (a Ctrl-C, a termination,
+// the memory bound or the stack itself) and returns true, or returns false
+// when nothing is wrong after all.
+bool stack_check_failed(interp& I, uintptr_t frame);
 
-// True when the process stack is nearly used up; reports the error then.
-// Every routine that recurses on values or forms calls it.
+// True when the process stack is nearly used up, or the evaluation is to be
+// abandoned; reports the error then. Every routine that recurses on values
+// or forms calls it, and so does every pass of a loop.
 inline bool stack_exhausted(interp& I) {
-    if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) >= I.stack_limit) [[likely]]
+    uintptr_t frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    if (frame >= I.stack_limit.load(std::memory_order_relaxed)) [[likely]]
         return false;
-    report_stack_overflow(I);
-    return true;
+    return stack_check_failed(I, frame);
 }
 
 }  // namespace tarvo

@@ -161,11 +161,17 @@ TEST_F(SavedImage, FailedSaveKeepsTheOldImageAndTheSession) {
     EXPECT_FALSE(I.EXIT_CODE);
 }
 
-TEST_F(SavedImage, MissingTempFolderIsMadeAndRefreshEndsWithTen) {
+TEST_F(SavedImage, MissingTempFolderIsMadeAndRefreshEndsTheSessionWithTen) {
     std::filesystem::remove_all("temp");
     scripted_console screen("");
     interp I(screen);
-    EXPECT_EXIT(REFRESH(I), ::testing::ExitedWithCode(10), "");
+    I.EXIT_CODE = true;
+    REFRESH(I);
+    // The session stops with nothing reported, and its end writes no state over the image.
+    EXPECT_TRUE(I.STOP);
+    EXPECT_TRUE(I.session_saved);
+    EXPECT_EQ(I.exit_status, 10);
+    EXPECT_EQ(screen.output(), "");
     EXPECT_TRUE(std::filesystem::exists("temp/$globvar.dat"));
     EXPECT_EQ(read("temp/$func.dat"), "");
 }

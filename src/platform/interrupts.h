@@ -1,0 +1,44 @@
+// Requests that reach the interpreter from outside its own flow: Ctrl-C,
+// SIGTERM and SIGHUP, and the trips of a watchdog or of the memory bound.
+//
+// The evaluator already compares the stack address with a limit at every
+// call; a request raises that limit to the top so the next check fails, and
+// the failure path then asks here what happened. Nothing is added to the
+// evaluator's hot path.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace tarvo {
+
+// The stack limit the evaluator checks; normal is its value for the session.
+void watch_stack_limit(std::atomic<uintptr_t>* limit, uintptr_t normal);
+void unwatch_stack_limit();
+
+// Makes the next stack check fail. Async-signal-safe.
+void trip_stack_limit();
+// Puts the watched limit back to its normal value.
+void restore_stack_limit();
+
+// Ctrl-C: an evaluation, a read or a typed line is to be abandoned.
+// Async-signal-safe.
+void request_interrupt();
+// True once for each request (the request is consumed); the limit is restored.
+bool take_interrupt();
+bool interrupt_pending();
+
+// SIGTERM or SIGHUP: the session is to close its streams and end. The
+// signal number, or 0 when none came.
+int termination_signal();
+
+// Installs the handlers of SIGINT, SIGTERM and SIGHUP (without SA_RESTART,
+// so a blocked read returns EINTR). A second Ctrl-C while the first is still
+// unconsumed ends the process with exit code 130; a second SIGTERM or SIGHUP
+// while the first is unconsumed ends it with 128 + the signal number.
+void install_signal_handlers();
+
+// Exit code of a process ended by a signal, by the shell's convention.
+constexpr int exit_code_for_signal(int sig) { return 128 + sig; }
+
+}  // namespace tarvo
