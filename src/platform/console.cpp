@@ -2,6 +2,9 @@
 
 #include "platform/interrupts.h"
 
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -74,7 +77,7 @@ public:
         for (;;) {
             if (in_pos_ == in_len_) {
                 if (eof_) break;
-                ssize_t n = ::read(STDIN_FILENO, in_buf_, sizeof in_buf_);
+                ssize_t n = wait_for_input() ? ::read(STDIN_FILENO, in_buf_, sizeof in_buf_) : -1;
                 if (n < 0 && errno == EINTR) {
                     // SIGTERM or SIGHUP: the input ends here. Ctrl-C: the line
                     // typed so far is abandoned; the reader takes the request.
@@ -122,6 +125,29 @@ private:
         }
         eof_ = !editor_->read_line(parts.prompt, line);
         return !eof_;
+    }
+
+    // Waits until standard input can be read. A signal that came before the
+    // wait or during it makes it fail with EINTR: the signals are blocked
+    // while the flags are looked at, and ppoll lets them in only as it sleeps.
+    static bool wait_for_input() {
+        sigset_t session_signals, before;
+        sigemptyset(&session_signals);
+        sigaddset(&session_signals, SIGINT);
+        sigaddset(&session_signals, SIGTERM);
+        sigaddset(&session_signals, SIGHUP);
+        pthread_sigmask(SIG_BLOCK, &session_signals, &before);
+        int ready = -1;
+        if (!termination_signal() && !interrupt_pending()) {
+            pollfd p = {STDIN_FILENO, POLLIN, 0};
+            ready = ppoll(&p, 1, nullptr, &before);
+        } else {
+            errno = EINTR;
+        }
+        int saved = errno;
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        errno = saved;
+        return ready >= 0;
     }
 
     bool out_is_tty_;

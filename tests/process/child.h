@@ -1,0 +1,58 @@
+// A real tarvo process with pipes for its keyboard and screen, for tests that
+// send it real signals or give it real resource limits.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo::process_testing {
+
+// The program under test, from the command line of the test program.
+extern std::string tarvo_program;
+
+struct child_options {
+    std::vector<std::string> args;
+    std::vector<std::string> env;  // NAME=VALUE added to the environment
+    long file_size_limit = -1;     // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored
+};
+
+class child {
+public:
+    child(const std::filesystem::path& folder, const child_options& options = {});
+    ~child();
+    child(const child&) = delete;
+    child& operator=(const child&) = delete;
+
+    void type(std::string_view text);  // writes to its standard input
+    void end_input();                   // closes its standard input
+    void signal(int sig);
+    // Sends sig and returns once the process has taken it.
+    void signal_and_wait_for_delivery(int sig);
+    // Reads its screen until text has appeared after the position given;
+    // false when its output ended first. The whole screen so far is screen().
+    bool wait_for(std::string_view text, size_t from = 0);
+    // Waits, reading nothing, until the process is held up writing its
+    // screen because the pipe is full.
+    bool wait_until_blocked_writing_screen();
+    // Reads the rest of the screen and waits for the exit; the exit code,
+    // or 128 + the signal that killed it.
+    int finish();
+    const std::string& screen() const { return screen_; }
+
+private:
+    bool read_some();
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    std::string screen_;
+};
+
+// A fresh empty working folder.
+std::filesystem::path fresh_folder();
+std::string read_file(const std::filesystem::path& p);
+
+}  // namespace tarvo::process_testing
