@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,6 +99,20 @@ bool child::wait_for(std::string_view text, size_t from) {
         if (!read_some()) return false;
     }
     return true;
+}
+
+bool child::wait_until_waiting_for_input() {
+    fs::path tasks = fs::path("/proc") / std::to_string(pid_) / "task";
+    for (int waited = 0; waited < hang_guard_ms; ++waited) {
+        int untaken = 0;
+        ioctl(in_, FIONREAD, &untaken);
+        std::error_code ec;
+        if (untaken == 0)
+            for (const fs::directory_entry& t : fs::directory_iterator(tasks, ec))
+                if (read_file(t.path() / "wchan").find("poll") != std::string::npos) return true;
+        usleep(1000);
+    }
+    return false;
 }
 
 bool child::wait_until_blocked_writing_screen() {

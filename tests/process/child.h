@@ -35,6 +35,8 @@ public:
     // Reads its screen until text has appeared after the position given;
     // false when its output ended first. The whole screen so far is screen().
     bool wait_for(std::string_view text, size_t from = 0);
+    // Waits until it has taken everything typed and sleeps waiting for more.
+    bool wait_until_waiting_for_input();
     // Waits, reading nothing, until the process is held up writing its
     // screen because the pipe is full.
     bool wait_until_blocked_writing_screen();

@@ -88,16 +88,17 @@ TEST(InterruptAtThePrompt, AbandonsTheLineBeingTyped) {
     session.type("(SETQ A 1)\n");
     ASSERT_TRUE(session.wait_for("[2]> "));
     session.type("(SETQ B");
+    ASSERT_TRUE(session.wait_until_waiting_for_input());
     session.signal(SIGINT);
-    // Whether the signal came before or after the partial line was read, the
-    // line is abandoned, and what follows starts afresh.
+    ASSERT_TRUE(session.wait_for(" ? > "));
+    // The partial line is abandoned; what follows starts afresh.
     session.type(" 2)\n(BOUNDP (QUOTE B))\n(+ A 1)\n");
     session.end_input();
     EXPECT_EQ(session.finish(), 0);
     const std::string& shown = session.screen();
     size_t at = shown.find("[2]> ");
     ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(shown.substr(at), "[2]> \r\nError : Interrupted\r\n ? > NIL\r\n\r\n[3]> 2\r\n\r\n[4]> ");
+    EXPECT_EQ(shown.substr(at), "[2]> \r\nError : Interrupted\r\n ? > 2\r\n\r\n[3]> \r\n\r\n[4]> NIL\r\n\r\n[5]> 2\r\n\r\n[6]> ");
 }
 
 TEST(InterruptTwice, EndsAProcessThatNeverLooksAtTheFirst) {
