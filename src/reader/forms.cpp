@@ -43,6 +43,7 @@ CELLLIST* SCAN(interp& I) {
 
 void GETLIST(interp& I, CELLLIST* p) {
     if (stack_exhausted(I)) return;
+    if (I.EXIT_CODE) I.list_end_reports = 0;
     MATCH(I, '(');
     list_builder elements;
     SKIPWHITE(I);
@@ -53,7 +54,11 @@ void GETLIST(interp& I, CELLLIST* p) {
         SKIPWHITE(I);
     }
     p->VALUE = elements.take();
+    // Each unfinished list reports its missing ")", but only so many per
+    // form: one nested a hundred thousand deep must not flood the screen.
+    if (!I.EXIT_CODE && I.list_end_reports >= max_list_end_reports) return;
     MATCH(I, ')');
+    if (!I.EXIT_CODE) ++I.list_end_reports;
 }
 
 CELLLIST* ADDQUOTE(CELLLIST* p, uint8_t q) {

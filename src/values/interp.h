@@ -21,6 +21,9 @@ struct CATCHENTRY;  // an active CATCH tag
 struct VARTABLE;
 struct LOCALVAR;
 
+// At most this many unfinished lists of one form report their missing ")".
+constexpr int max_list_end_reports = 16;
+
 struct interp {
     explicit interp(console& screen) : con(screen) {}
     interp(const interp&) = delete;
@@ -52,6 +55,7 @@ struct interp {
     // The input slot of a run's program file, whose comments also end at a
     // line feed alone, as files written on this system have it; 0 for none.
     int16_t comments_end_at_lf_in = 0;
+    int list_end_reports = 0;  // how many unfinished lists of this form said ")" Expected
 
     // Evaluator
     bool THROWN = false;
