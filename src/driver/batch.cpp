@@ -1,8 +1,10 @@
 #include "driver/batch.h"
 
+
 #include "driver/session.h"
 #include "eval/eval.h"
 #include "persist/persist.h"
+#include "platform/interrupts.h"
 #include "reader/reader.h"
 #include "streams/streams.h"
 #include "values/interp.h"
@@ -67,7 +69,8 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
         I.INPUTFILE = program_slot;
         I.comments_end_at_lf_in = program_slot;
         GETCHAR(I);
-        while (!I.STOP) {
+        watch_stack_limit(&I.stack_limit, I.stack_limit.load());
+        while (!I.STOP && !termination_signal()) {
             I.EXIT_CODE = true;
             if (!next_form_starts(I)) break;
             where = source.name + ":" + std::to_string(look_line(I)) + ": ";
@@ -92,8 +95,12 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
     }
     I.error_report = nullptr;
     I.EXIT_CODE = true;
-    CLOSEALL(I);
+    // After REFRESH the saved image stands as written, and the exit is its 10.
+    if (!I.session_saved) CLOSEALL(I);
     screen.flush();
+    unwatch_stack_limit();
+    if (int sig = termination_signal()) return exit_code_for_signal(sig);
+    if (I.session_saved) return I.exit_status;
     return status;
 }
 
