@@ -10,10 +10,12 @@ namespace tarvo {
 
 namespace {
 // What the values hold, against the bound; one per evaluation thread, like the node pool.
+// Signed: a value made on another thread and released here only lowers the
+// count, it cannot wrap it round to a huge figure.
 struct memory_use {
-    size_t live = 0;
-    size_t limit = default_memory_limit;
-    size_t trip_at = default_memory_limit;
+    int64_t live = 0;
+    int64_t limit = static_cast<int64_t>(default_memory_limit);
+    int64_t trip_at = static_cast<int64_t>(default_memory_limit);
     bool exhausted = false;
 };
 thread_local memory_use memory;
@@ -25,21 +27,22 @@ thread_local memory_use memory;
 }
 
 inline void count_alloc(size_t bytes) {
-    memory.live += bytes;
+    memory.live += static_cast<int64_t>(bytes);
     if (memory.live > memory.trip_at) [[unlikely]] memory_crossed();
 }
 
 inline size_t text_bytes(size_t len) { return offsetof(text, bytes) + len + 1; }
+inline void count_free(size_t bytes) { memory.live -= static_cast<int64_t>(bytes); }
 }  // namespace
 
 void set_memory_limit(size_t bytes) {
-    memory.limit = bytes;
-    memory.trip_at = bytes;
+    memory.limit = static_cast<int64_t>(bytes);
+    memory.trip_at = memory.limit;
     memory.exhausted = false;
 }
 
-size_t memory_limit() { return memory.limit; }
-size_t live_value_bytes() { return memory.live; }
+size_t memory_limit() { return static_cast<size_t>(memory.limit); }
+size_t live_value_bytes() { return memory.live > 0 ? static_cast<size_t>(memory.live) : 0; }
 
 bool take_memory_exhausted() {
     if (!memory.exhausted) return false;
@@ -63,7 +66,7 @@ text* make_text(std::string_view s) {
 
 void release(text* t) {
     if (--t->refs == 0) {
-        memory.live -= text_bytes(t->len);
+        count_free(text_bytes(t->len));
         std::free(t);
     }
 }
@@ -127,7 +130,7 @@ void free_nodes(CELLLIST* n) {
         while (n) {
             CELLLIST* next = n->NEXT;
             n->~CELLLIST();
-            memory.live -= sizeof(CELLLIST);
+            count_free(sizeof(CELLLIST));
             n->NEXT = pool.free_list;
             pool.free_list = n;
             n = (next && --next->refs == 0) ? next : nullptr;
