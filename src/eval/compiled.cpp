@@ -228,24 +228,10 @@ inline bool run_loop_body(interp& I, const std::vector<const code*>& body, CELL&
 // (DOTIMES (name count) body ...) with its header well formed.
 void run_dotimes(interp& I, const code& c, CELL& result) {
     result = CELL::truth(false);
-    VARTABLE* var;
-    PUSHVAR(I, I.GLOBALVAR, c.sym, CELL::fixnum(0), var);
-    CELL count;
     const code& count_form = *c.part[0];
-    count_form.run(I, count_form, count);  // sees the variable bound to 0
-    if (!halted(I) && count.TAG != SYMTYPE::FIXNUM) EXPECTED(I, "FIXNUM");
-    if (!halted(I)) {
-        // The test follows the pass: a count of 0 or less still runs the body once.
-        CELL scratch;
-        int i = 0;
-        do {
-            var->value = CELL::fixnum(static_cast<int16_t>(i));
-            if (!run_loop_body(I, c.body, scratch) && halted(I)) break;
-            ++i;
-        } while (!I.BREAK && i < count.INTVAL);
-    }
-    DISPOSEVAR(I, var);
-    I.BREAK = false;
+    dotimes_steps(
+        I, c.sym, [&](CELL& count) { count_form.run(I, count_form, count); },
+        [&](CELL& scratch) { return run_loop_body(I, c.body, scratch); });
 }
 
 bool is_relation(OPCODES op) {

@@ -1,6 +1,7 @@
 // Small helpers shared by the evaluation routines.
 #pragma once
 
+#include "driver/errors.h"
 #include "eval/eval.h"
 #include "values/interp.h"
 
@@ -13,6 +14,30 @@ inline bool halted(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
 // Evaluates the forms of a chain in order into result; stops when halted.
 inline void eval_sequence(interp& I, CELLLIST* forms, CELL& result) {
     for (CELLLIST* p = forms; p && !halted(I); p = p->NEXT) EVAL(I, p, result);
+}
+
+// DOTIMES once its header is checked: binds name to 0, finds the count with
+// eval_count (which sees that binding) and runs the body with run_once (false
+// when the loop must end), the variable counting the passes.
+template <typename EvalCount, typename RunOnce>
+void dotimes_steps(interp& I, symbol* name, EvalCount eval_count, RunOnce run_once) {
+    VARTABLE* var;
+    PUSHVAR(I, I.GLOBALVAR, name, CELL::fixnum(0), var);
+    CELL count;
+    eval_count(count);
+    if (!halted(I) && count.TAG != SYMTYPE::FIXNUM) EXPECTED(I, "FIXNUM");
+    if (!halted(I)) {
+        // The test follows the pass: a count of 0 or less still runs the body once.
+        CELL scratch;
+        int i = 0;
+        do {
+            var->value = CELL::fixnum(static_cast<int16_t>(i));
+            if (!run_once(scratch) && halted(I)) break;
+            ++i;
+        } while (!I.BREAK && i < count.INTVAL);
+    }
+    DISPOSEVAR(I, var);
+    I.BREAK = false;
 }
 
 }  // namespace tarvo

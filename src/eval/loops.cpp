@@ -78,23 +78,9 @@ void DOTIMES(interp& I, CELLLIST* args, CELL& result) {
         I.BREAK = false;
         return;
     }
-    VARTABLE* var;
-    PUSHVAR(I, I.GLOBALVAR, header->VALUE.SYM, CELL::fixnum(0), var);
-    CELL count;
-    EVAL(I, header->NEXT, count);  // sees the variable bound to 0
-    if (!halted(I) && count.TAG != SYMTYPE::FIXNUM) EXPECTED(I, "FIXNUM");
-    if (!halted(I)) {
-        // The test follows the pass: a count of 0 or less still runs the body once.
-        CELL scratch;
-        int i = 0;
-        do {
-            var->value = CELL::fixnum(static_cast<int16_t>(i));
-            if (!run_body(I, args->NEXT, scratch) && halted(I)) break;
-            ++i;
-        } while (!I.BREAK && i < count.INTVAL);
-    }
-    DISPOSEVAR(I, var);
-    I.BREAK = false;
+    dotimes_steps(
+        I, header->VALUE.SYM, [&](CELL& count) { EVAL(I, header->NEXT, count); },
+        [&](CELL& scratch) { return run_body(I, args->NEXT, scratch); });
 }
 
 void DOLIST(interp& I, CELLLIST* args, CELL& result) {
