@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 ./bench/install-peers.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tarvo
-exec python3 bench/bench.py --write "$@"
+# Measured as released for speed: an optimised build of its own.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_ONLY_CORE=ON >/dev/null
+cmake --build build-bench -j "$(nproc)" --target tarvo
+exec python3 bench/bench.py --tarvo build-bench/tarvo --write "$@"
