@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "launcher_paths.h"
+
 #include "tarvo_version.h"
 
 namespace {
@@ -74,15 +76,15 @@ protected:
 };
 
 TEST_F(launcher_command_line, HelpVersionAndBadOptions) {
-    run_result help = run(LAUNCHER_PROGRAM, {"--help"}, dir);
+    run_result help = run(launcher_program, {"--help"}, dir);
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_EQ(help.out.rfind("usage: tarvo-session", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
-    run_result version = run(LAUNCHER_PROGRAM, {"--version"}, dir);
+    run_result version = run(launcher_program, {"--version"}, dir);
     EXPECT_EQ(version.exit_code, 0);
     EXPECT_EQ(version.out, "tarvo-session " + std::string(tarvo::tarvo_version) + "\n");
     for (const char* bad : {"-x", "--help-me", "-C", "--"}) {
-        run_result r = run(LAUNCHER_PROGRAM, {bad}, dir);
+        run_result r = run(launcher_program, {bad}, dir);
         EXPECT_EQ(r.exit_code, 2) << bad;
         EXPECT_EQ(r.out, "") << bad;
         EXPECT_EQ(r.err.rfind(std::string("tarvo-session: unknown option '") + bad + "'", 0), 0u) << r.err;
@@ -92,7 +94,7 @@ TEST_F(launcher_command_line, HelpVersionAndBadOptions) {
 // The programs copied into a prefix laid out as an installation.
 TEST_F(launcher_command_line, AnInstalledLauncherStartedElsewherePreparesTheDataFolder) {
     fs::path prefix = dir / "prefix";
-    fs::path build = fs::path(LAUNCHER_PROGRAM).parent_path();
+    fs::path build = fs::path(launcher_program).parent_path();
     fs::create_directories(prefix / "bin");
     fs::create_directories(prefix / "share" / "tarvo" / "fonts");
     for (const char* p : {"tarvo", "tarvo-session"}) fs::copy_file(build / p, prefix / "bin" / p);

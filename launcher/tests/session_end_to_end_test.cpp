@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "launcher_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,7 +26,7 @@ std::string read_file(const fs::path& p) {
 
 // The generated CP850 font when the build has made it, else a fixture font.
 std::string font_bytes() {
-    std::string generated = read_file(fs::path(GENERATED_FONTS) / "CP850.fnt");
+    std::string generated = read_file(fs::path(generated_fonts) / "CP850.fnt");
     if (generated.size() == 2048) return generated;
     std::string fixture(2048, '\0');
     for (size_t i = 0; i < fixture.size(); ++i) fixture[i] = static_cast<char>((i * 37 + 11) & 0xff);
@@ -51,7 +53,7 @@ run_result run_launcher(const fs::path& dir, const std::string& input, const std
         dup2(fd, 1);
         dup2(fd, 2);
         setenv("GLYPHSET_DEVICE", device.c_str(), 1);
-        execl(LAUNCHER_PROGRAM, LAUNCHER_PROGRAM, static_cast<char*>(nullptr));
+        execl(launcher_program, launcher_program, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(in[0]);

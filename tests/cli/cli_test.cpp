@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli_paths.h"
+
 #include "tarvo_version.h"
 
 namespace {
@@ -54,10 +56,10 @@ protected:
             dup2(in, 0);
             dup2(out, 1);
             dup2(err, 2);
-            std::vector<char*> argv{const_cast<char*>(TARVO_PROGRAM)};
+            std::vector<char*> argv{const_cast<char*>(tarvo_path)};
             for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
-            execv(TARVO_PROGRAM, argv.data());
+            execv(tarvo_path, argv.data());
             _exit(127);
         }
         int status = 0;
