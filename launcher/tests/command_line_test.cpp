@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher_paths.h"
+#include "program_run.h"
 
 #include "tarvo_version.h"
 
@@ -20,18 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct run_result {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
+using tarvo::testing::read_file;
+using tarvo::testing::run_result;
 
 class launcher_command_line : public ::testing::Test {
 protected:
@@ -45,31 +36,10 @@ protected:
     // Runs program in cwd with the input piped from a file and HOME set to home.
     run_result run(const std::string& program, const std::vector<std::string>& args, const fs::path& cwd,
                    const std::string& input = "", const fs::path& home = "/nonexistent") const {
-        std::ofstream(dir / ".in", std::ios::binary) << input;
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(cwd.c_str()) != 0) _exit(126);
-            int in = open((dir / ".in").c_str(), O_RDONLY);
-            int out = open((dir / ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int err = open((dir / ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(in, 0);
-            dup2(out, 1);
-            dup2(err, 2);
+        return tarvo::testing::run_program(program, args, cwd, dir, input, [&] {
             setenv("HOME", home.c_str(), 1);
             unsetenv("XDG_DATA_HOME");
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run_result r;
-        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = read_file(dir / ".out");
-        r.err = read_file(dir / ".err");
-        return r;
+        });
     }
 
     fs::path dir;

@@ -11,18 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include "program_run.h"
+
 #include "launcher_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using tarvo::testing::read_file;
 
 // The generated CP850 font when the build has made it, else a fixture font.
 std::string font_bytes() {

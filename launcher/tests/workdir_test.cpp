@@ -9,16 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "program_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using tarvo::testing::read_file;
 
 void write_file(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_paths.h"
+#include "program_run.h"
 
 #include "tarvo_version.h"
 
@@ -20,20 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using tarvo::testing::read_file;
+using tarvo::testing::run_result;
 
 void write_file(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-struct run_result {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
 
 class tarvo_program : public ::testing::Test {
 protected:
@@ -46,29 +37,7 @@ protected:
 
     // Runs tarvo in dir with the arguments, standard input from a file.
     run_result run(const std::vector<std::string>& args, const std::string& input = "") const {
-        write_file(dir / ".in", input);
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(dir.c_str()) != 0) _exit(126);
-            int in = open(".in", O_RDONLY);
-            int out = open(".out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int err = open(".err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(in, 0);
-            dup2(out, 1);
-            dup2(err, 2);
-            std::vector<char*> argv{const_cast<char*>(tarvo_path)};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(tarvo_path, argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run_result r;
-        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = read_file(dir / ".out");
-        r.err = read_file(dir / ".err");
-        return r;
+        return tarvo::testing::run_program(tarvo_path, args, dir, dir, input);
     }
 
     fs::path dir;
