@@ -33,6 +33,20 @@ void CAR(interp& I, CELLLIST* args, CELL& result);
 void CDR(interp& I, CELLLIST* args, CELL& result);
 void CONS(interp& I, CELLLIST* args, CELL& result);
 void MAKE_LIST(interp& I, CELLLIST* args, CELL& result);
+// CAR, CDR and CONS of operands already evaluated; they report what is not a
+// list. x of cons_of is moved into the new node.
+void car_of(interp& I, const CELL& x, CELL& result);
+void cdr_of(interp& I, const CELL& x, CELL& result);
+void cons_needs_list(interp& I);
+inline void cons_of(interp& I, CELL& x, const CELL& y, CELL& result) {
+    if (y.TAG != SYMTYPE::LST) [[unlikely]] {
+        cons_needs_list(I);
+        return;
+    }
+    CELLLIST* rest = y.FIRST;
+    if (rest) retain(rest);
+    result = CELL::list_adopt(new_node(static_cast<CELL&&>(x), rest));
+}
 void TYPE_OF(interp& I, CELLLIST* args, CELL& result);
 void SPELLING(interp& I, CELLLIST* args, CELL& result);
 void MAKESYMBOL(interp& I, CELLLIST* args, CELL& result);

@@ -9,42 +9,52 @@ namespace tarvo {
 
 namespace {
 
+constexpr const char* car_not_list = "Parameter of CAR must be a list";
+constexpr const char* cdr_not_list = "Parameter of CDR must be a list";
+
 // Evaluates the one list argument of CAR or CDR into x; false after a report.
-bool list_operand(interp& I, CELLLIST* args, const char* missing, const char* not_list, CELL& x) {
+bool list_operand(interp& I, CELLLIST* args, const char* missing, CELL& x) {
     if (!args) {
         ERROR(I, missing);
         return false;
     }
     EVAL(I, args, x);
-    if (halted(I)) return false;
-    if (x.TAG != SYMTYPE::LST) {
-        ERROR(I, not_list);
-        return false;
-    }
-    return true;
+    return !halted(I);
 }
 
 }  // namespace
 
+void car_of(interp& I, const CELL& x, CELL& result) {
+    if (x.TAG != SYMTYPE::LST) {
+        ERROR(I, car_not_list);
+        return;
+    }
+    if (!x.FIRST) result = CELL::empty_list();
+    else result = x.FIRST->VALUE;  // x keeps the node alive while it is copied
+}
+
+void cdr_of(interp& I, const CELL& x, CELL& result) {
+    if (x.TAG != SYMTYPE::LST) {
+        ERROR(I, cdr_not_list);
+        return;
+    }
+    CELLLIST* rest = x.FIRST ? x.FIRST->NEXT : nullptr;
+    if (rest) retain(rest);
+    result = CELL::list_adopt(rest);
+}
+
+void cons_needs_list(interp& I) { ERROR(I, "Second parameter of CONS must be list"); }
+
 void CAR(interp& I, CELLLIST* args, CELL& result) {
     result.clear();
     CELL x;
-    if (!list_operand(I, args, "CAR needs a parameter", "Parameter of CAR must be a list", x)) return;
-    if (!x.FIRST) result = std::move(x);
-    else result = x.FIRST->VALUE;  // x keeps the node alive while it is copied
+    if (list_operand(I, args, "CAR needs a parameter", x)) car_of(I, x, result);
 }
 
 void CDR(interp& I, CELLLIST* args, CELL& result) {
     result.clear();
     CELL x;
-    if (!list_operand(I, args, "CDR needs a parameter", "Parameter of CDR must be a list", x)) return;
-    if (!x.FIRST) {
-        result = std::move(x);
-        return;
-    }
-    CELLLIST* rest = x.FIRST->NEXT;
-    if (rest) retain(rest);
-    result = CELL::list_adopt(rest);
+    if (list_operand(I, args, "CDR needs a parameter", x)) cdr_of(I, x, result);
 }
 
 void CONS(interp& I, CELLLIST* args, CELL& result) {
@@ -58,13 +68,7 @@ void CONS(interp& I, CELLLIST* args, CELL& result) {
     if (halted(I)) return;
     eval_quick(I, args->NEXT, y);
     if (halted(I)) return;
-    if (y.TAG != SYMTYPE::LST) {
-        ERROR(I, "Second parameter of CONS must be list");
-        return;
-    }
-    CELLLIST* rest = y.FIRST;
-    if (rest) retain(rest);
-    result = CELL::list_adopt(new_node(std::move(x), rest));
+    cons_of(I, x, y, result);
 }
 
 void MAKE_LIST(interp& I, CELLLIST* args, CELL& result) {

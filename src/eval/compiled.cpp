@@ -234,6 +234,80 @@ void run_dotimes(interp& I, const code& c, CELL& result) {
         [&](CELL& scratch) { return run_loop_body(I, c.body, scratch); });
 }
 
+// (DOLIST (name list) body ...) with its header well formed.
+void run_dolist(interp& I, const code& c, CELL& result) {
+    result = CELL::truth(false);
+    I.BREAK = false;
+    const code& list_form = *c.part[0];
+    dolist_steps(
+        I, c.sym, [&](CELL& list) { list_form.run(I, list_form, list); },
+        [&](CELL& scratch) { return run_loop_body(I, c.body, scratch); });
+}
+
+// (SETQ name form): the binding visible before the form runs gets the value,
+// or a new global one when there was none.
+void run_setq(interp& I, const code& c, CELL& result) {
+    VARTABLE* binding = FINDVAR(c.sym);
+    const code& form = *c.part[0];
+    CELL value;
+    form.run(I, form, value);
+    if (halted(I)) return;
+    if (binding) {
+        binding->value = value;
+    } else {
+        VARTABLE* rec;
+        PUSHVAR(I, I.GLOBALVAR, c.sym, value, rec);
+    }
+    result = std::move(value);
+}
+
+// A SETQ whose value nobody reads, as each form of a loop's body: the value
+// goes to the binding alone.
+void run_setq_for_effect(interp& I, const code& c, CELL&) {
+    VARTABLE* binding = FINDVAR(c.sym);
+    const code& form = *c.part[0];
+    CELL value;
+    form.run(I, form, value);
+    if (halted(I)) return;
+    if (binding) {
+        binding->value = std::move(value);
+    } else {
+        VARTABLE* rec;
+        PUSHVAR(I, I.GLOBALVAR, c.sym, value, rec);
+    }
+}
+
+// The value of an operand: read in place when it is a leaf, else run into
+// scratch. Null when running it failed.
+inline const CELL* operand_value(interp& I, const code& c, CELL& scratch) {
+    if (const CELL* v = leaf_value(c)) return v;
+    c.run(I, c, scratch);
+    return halted(I) ? nullptr : &scratch;
+}
+
+void run_car(interp& I, const code& c, CELL& result) {
+    CELL scratch;
+    if (const CELL* x = operand_value(I, *c.part[0], scratch)) car_of(I, *x, result);
+}
+
+void run_cdr(interp& I, const code& c, CELL& result) {
+    CELL scratch;
+    if (const CELL* x = operand_value(I, *c.part[0], scratch)) cdr_of(I, *x, result);
+}
+
+void run_cons(interp& I, const code& c, CELL& result) {
+    const code& a = *c.part[0];
+    CELL x;
+    if (const CELL* v = leaf_value(a)) {
+        x = *v;
+    } else {
+        a.run(I, a, x);
+        if (halted(I)) return;
+    }
+    CELL scratch;
+    if (const CELL* y = operand_value(I, *c.part[1], scratch)) cons_of(I, x, *y, result);
+}
+
 bool is_relation(OPCODES op) {
     return static_cast<unsigned>(op) - static_cast<unsigned>(OPCODES::NUM_EQ) <= 5;  // = /= < > <= >=
 }
@@ -263,7 +337,7 @@ public:
     analyser(compiled_body& b, symbol* sym_optional, symbol* sym_rest)
         : body_(b), sym_optional_(sym_optional), sym_rest_(sym_rest) {}
 
-    const code* form(CELLLIST* node, int depth) {
+    code* form(CELLLIST* node, int depth) {
         code& c = make(node);
         const CELL& f = node->VALUE;
         switch (f.TAG) {
@@ -294,7 +368,7 @@ private:
         return c;
     }
 
-    static const code* constant(code& c, const CELL& value) {
+    static code* constant(code& c, const CELL& value) {
         c.run = run_constant;
         c.kind = code_kind::constant;
         c.value = value;
@@ -345,7 +419,26 @@ private:
             return;
         }
         if (op == OPCODES::LET && n >= 2 && let_form(c, args, depth)) return;
-        if (op == OPCODES::DOTIMES && dotimes_form(c, args, depth)) return;
+        if (op == OPCODES::DOTIMES && loop_form(c, args, depth, run_dotimes)) return;
+        if ((op == OPCODES::DOLIST || op == OPCODES::DOLOOP) && loop_form(c, args, depth, run_dolist)) return;
+        // Operands past the ones these take are never evaluated.
+        if (op == OPCODES::SETQ && n >= 2 && args->VALUE.TAG == SYMTYPE::ID) {
+            c.sym = args->VALUE.SYM;
+            c.part[0] = form(args->NEXT, depth);
+            c.run = run_setq;
+            return;
+        }
+        if ((op == OPCODES::CAR || op == OPCODES::CDR) && n >= 1) {
+            c.part[0] = form(args, depth);
+            c.run = op == OPCODES::CAR ? run_car : run_cdr;
+            return;
+        }
+        if (op == OPCODES::CONS && n >= 2) {
+            c.part[0] = form(args, depth);
+            c.part[1] = form(args->NEXT, depth);
+            c.run = run_cons;
+            return;
+        }
         if (n != 2) return;
         if (is_arith(op)) {
             c.part[0] = form(args, depth);
@@ -373,6 +466,15 @@ private:
         for (; forms; forms = forms->NEXT) out.push_back(form(forms, depth));
     }
 
+    // The body of a loop, whose forms' values are never read.
+    void loop_body(std::vector<const code*>& out, CELLLIST* forms, int depth) {
+        for (; forms; forms = forms->NEXT) {
+            code* c = form(forms, depth);
+            if (c->run == run_setq) c->run = run_setq_for_effect;
+            out.push_back(c);
+        }
+    }
+
     // A LET whose binding list holds only (name form) pairs.
     bool let_form(code& c, CELLLIST* args, int depth) {
         if (args->VALUE.TAG != SYMTYPE::LST) return false;
@@ -393,15 +495,15 @@ private:
         return true;
     }
 
-    // A DOTIMES whose header is (name count-form).
-    bool dotimes_form(code& c, CELLLIST* args, int depth) {
+    // A DOTIMES or DOLIST whose header is (name form).
+    bool loop_form(code& c, CELLLIST* args, int depth, code_run run) {
         if (!args || args->VALUE.TAG != SYMTYPE::LST) return false;
         CELLLIST* header = args->VALUE.FIRST;
         if (!header || header->VALUE.TAG != SYMTYPE::ID || !header->NEXT) return false;
         c.sym = header->VALUE.SYM;
         c.part[0] = form(header->NEXT, depth);
-        sequence(c.body, args->NEXT, depth);
-        c.run = run_dotimes;
+        loop_body(c.body, args->NEXT, depth);
+        c.run = run;
         return true;
     }
 
@@ -414,7 +516,7 @@ private:
 
 compiled_body* compile_body(interp& I, const CELL& body) {
     auto* b = new compiled_body;
-    b->holder = new_node(body);
+    b->holder = new_node(CELL(body));
     b->root = analyser(*b, I.sym_optional, I.sym_rest).form(b->holder, 0);
     return b;
 }

@@ -3,7 +3,7 @@
 // A body is a tree of forms that never changes (lists are immutable once
 // seen), so what each form is can be found once: a constant, a variable, an
 // IF, two-argument arithmetic or comparison, a call of a user function, LET,
-// DOTIMES, or anything else. The commonest kinds then run without the general dispatch;
+// DOTIMES, DOLIST, SETQ, CAR, CDR, CONS, or anything else. The commonest kinds then run without the general dispatch;
 // every other form, and every case a fast path cannot decide, is evaluated
 // the general way from the form as written, so the result and every message
 // stay what EVAL gives.
@@ -42,11 +42,11 @@ struct code {
     int16_t fixnum = 0;        // a comparison with a FIXNUM constant: the constant
     CELLLIST* node = nullptr;  // the form as written (held by the body)
     CELL value;                // a constant's value
-    symbol* sym = nullptr;     // a variable, or the called function's name
-    const code* part[3] = {};  // IF: test, then, else; arithmetic: the operands
+    symbol* sym = nullptr;     // a variable, the called function's name, the name a form binds or sets
+    const code* part[3] = {};  // IF: test, then, else; the operands of others
     std::vector<const code*> args;  // a call's arguments; LET's value forms
     std::vector<symbol*> names;     // LET's names
-    std::vector<const code*> body;  // LET's and DOTIMES's body forms
+    std::vector<const code*> body;  // the body forms of LET and the loops
 };
 
 // The analysed body of one function. Calls hold it while they run, so a

@@ -40,4 +40,25 @@ void dotimes_steps(interp& I, symbol* name, EvalCount eval_count, RunOnce run_on
     I.BREAK = false;
 }
 
+// DOLIST once its header is checked: binds name to (), finds the list with
+// eval_list (which sees that binding) and runs the body with run_once for
+// each element, the variable bound to it.
+template <typename EvalList, typename RunOnce>
+void dolist_steps(interp& I, symbol* name, EvalList eval_list, RunOnce run_once) {
+    VARTABLE* var;
+    PUSHVAR(I, I.GLOBALVAR, name, CELL::empty_list(), var);
+    CELL list;  // held here while the body runs
+    eval_list(list);
+    if (!halted(I) && list.TAG != SYMTYPE::LST) EXPECTED(I, "LIST");
+    if (!halted(I)) {
+        CELL scratch;
+        for (CELLLIST* e = list.FIRST; e && !I.BREAK; e = e->NEXT) {
+            var->value = e->VALUE;
+            if (!run_once(scratch) && halted(I)) break;
+        }
+    }
+    DISPOSEVAR(I, var);
+    I.BREAK = false;
+}
+
 }  // namespace tarvo

@@ -88,20 +88,9 @@ void DOLIST(interp& I, CELLLIST* args, CELL& result) {
     I.BREAK = false;
     CELLLIST* header = loop_header(I, args, dolist_texts);
     if (!header) return;
-    VARTABLE* var;
-    PUSHVAR(I, I.GLOBALVAR, header->VALUE.SYM, CELL::empty_list(), var);
-    CELL list;  // held here while the body runs
-    EVAL(I, header->NEXT, list);
-    if (!halted(I) && list.TAG != SYMTYPE::LST) EXPECTED(I, "LIST");
-    if (!halted(I)) {
-        CELL scratch;
-        for (CELLLIST* e = list.FIRST; e && !I.BREAK; e = e->NEXT) {
-            var->value = e->VALUE;
-            if (!run_body(I, args->NEXT, scratch) && halted(I)) break;
-        }
-    }
-    DISPOSEVAR(I, var);
-    I.BREAK = false;
+    dolist_steps(
+        I, header->VALUE.SYM, [&](CELL& list) { EVAL(I, header->NEXT, list); },
+        [&](CELL& scratch) { return run_body(I, args->NEXT, scratch); });
 }
 
 }  // namespace tarvo

@@ -86,10 +86,14 @@ CELL CELL::file(std::string_view s) {
 }
 
 namespace {
-// Nodes are all the same size and churn a lot: keep freed ones for reuse.
-struct node_pool {
-    CELLLIST* free_list = nullptr;
-    ~node_pool() {
+// Nodes are all the same size and churn a lot: freed ones are kept for reuse.
+// The list's head is a plain pointer, so reaching it costs no check of a
+// thread-local guard; pool_owner hands the nodes back when the thread ends
+// and is first touched off the hot path.
+thread_local CELLLIST* free_list = nullptr;
+struct pool_owner {
+    bool armed = false;
+    ~pool_owner() {
         while (free_list) {
             CELLLIST* n = free_list;
             free_list = n->NEXT;
@@ -97,22 +101,20 @@ struct node_pool {
         }
     }
 };
-thread_local node_pool pool;
+thread_local pool_owner owner;
+
+[[gnu::noinline]] void* grow_pool() {
+    owner.armed = true;
+    return ::operator new(sizeof(CELLLIST));
+}
 }  // namespace
 
-CELLLIST* new_node(CELL value, CELLLIST* next) {
-    void* mem;
-    if (pool.free_list) {
-        mem = pool.free_list;
-        pool.free_list = pool.free_list->NEXT;
-    } else {
-        mem = ::operator new(sizeof(CELLLIST));
-    }
-    CELLLIST* n = new (mem) CELLLIST;
+CELLLIST* new_node(CELL&& value, CELLLIST* next) {
+    void* mem = free_list;
+    if (mem) [[likely]] free_list = free_list->NEXT;
+    else mem = grow_pool();
     count_alloc(sizeof(CELLLIST));
-    n->VALUE = static_cast<CELL&&>(value);
-    n->NEXT = next;
-    return n;
+    return new (mem) CELLLIST(static_cast<CELL&&>(value), next);
 }
 
 // Freeing is iterative over both NEXT and nested lists, so neither a long
@@ -126,13 +128,14 @@ void free_nodes(CELLLIST* n) {
         return;
     }
     releasing = true;
+    owner.armed = true;  // nodes made on another thread end up in this one's pool
     for (;;) {
         while (n) {
             CELLLIST* next = n->NEXT;
             n->~CELLLIST();
             count_free(sizeof(CELLLIST));
-            n->NEXT = pool.free_list;
-            pool.free_list = n;
+            n->NEXT = free_list;
+            free_list = n;
             n = (next && --next->refs == 0) ? next : nullptr;
         }
         if (deferred.empty()) break;

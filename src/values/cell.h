@@ -134,13 +134,16 @@ static_assert(sizeof(CELL) == 16, "a CELL is a tag and an 8-byte payload");
 // A list node. VALUE and NEXT are fixed once the node is linked into a list
 // that anything else can see; builders only append to their own fresh tail.
 struct CELLLIST {
+    CELLLIST() = default;
+    CELLLIST(CELL&& value, CELLLIST* next) : VALUE(static_cast<CELL&&>(value)), NEXT(next) {}
+
     CELL VALUE;
     CELLLIST* NEXT = nullptr;  // holds one reference
     uint32_t refs = 1;
 };
 using PCELLLIST = CELLLIST*;
 
-CELLLIST* new_node(CELL value, CELLLIST* next = nullptr);  // next: reference adopted
+CELLLIST* new_node(CELL&& value, CELLLIST* next = nullptr);  // next: reference adopted
 inline void retain(CELLLIST* n) { ++n->refs; }
 void free_nodes(CELLLIST* n);  // n's count reached 0; iterative, so long lists never overflow the stack
 inline void release(CELLLIST* n) {

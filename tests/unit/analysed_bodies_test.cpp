@@ -36,7 +36,8 @@ private:
         if (depth == 0 || pick(4) == 0) return pick(10) ? one_of(numeric_leaves_) : one_of(leaves_);
         if (pick(10) == 0) return wild(depth - 1);
         const std::string a = number(depth - 1), b = number(depth - 1);
-        switch (pick(11)) {
+        switch (pick(12)) {
+        case 11: return "(CAR " + list(depth - 1) + ")";
         case 0: case 1: return "(+ " + a + " " + b + ")";
         case 2: return "(- " + a + " " + b + ")";
         case 3: return "(* " + a + " " + b + ")";
@@ -45,6 +46,19 @@ private:
         case 8: return "(K " + a + ")";          // a macro
         case 9: return "(SETQ N " + a + ")";
         default: return "(+ N (SETQ N " + a + "))";  // the operand changes a variable read before
+        }
+    }
+
+    // Forms meant to give lists; some give something else.
+    std::string list(int depth) {
+        if (depth == 0 || pick(3) == 0) return one_of(list_leaves_);
+        const std::string a = number(depth - 1), l = list(depth - 1);
+        switch (pick(6)) {
+        case 0: case 1: return "(CONS " + a + " " + l + ")";
+        case 2: return "(CDR " + l + ")";
+        case 3: return "(SETQ L " + l + ")";
+        case 4: return "(IF " + test(depth - 1) + " " + l + " " + list(depth - 1) + ")";
+        default: return "(CONS " + l + " " + l + ")";  // a list in a list: CAR of it is no number
         }
     }
 
@@ -60,7 +74,20 @@ private:
     // Forms that go wrong, or go a way no fast path takes.
     std::string wild(int depth) {
         const std::string a = number(depth), b = number(depth), c = number(depth);
-        switch (pick(20)) {
+        const std::string l = list(depth);
+        switch (pick(32)) {
+        case 20: return "(DOLIST (X " + l + ") (SETQ W (+ W X)))";
+        case 21: return "(DOLIST (X L) (SETQ L (CDR L)) (SETQ W X))";  // the list walked is held
+        case 22: return "(DOLIST (X " + a + ") (SETQ W 1))";            // not a list
+        case 23: return "(DOLIST (X L) (IF (> X 1) (RETURN) (SETQ L (CONS X L))))";
+        case 24: return "(DOLOOP (N '(5 6)) (SETQ W (+ W N)))";         // shadows a parameter
+        case 25: return "(DOTIMES (I 2) (SETQ V" + std::to_string(pick(3)) + " " + a + "))";  // maybe unbound: made global
+        case 26: return "(SETQ W " + a + " " + b + ")";                 // the extra form is not run
+        case 27: return "(CONS " + a + ")";
+        case 28: return "(CDR " + a + ")";
+        case 29: return "(CAR)";
+        case 30: return "(CONS (SETQ L (CDR L)) L)";  // the second operand is read after the first ran
+        case 31: return "(SETQ)";
         case 11: return "(LET ((A " + a + ") (B " + b + ")) (+ A B))";
         case 12: return "(LET ((N " + a + ")) (- N M))";  // shadows a parameter
         case 13: return "(LET () " + a + " " + b + ")";
@@ -90,6 +117,7 @@ private:
     std::mt19937 rng_;
     const std::vector<std::string> numeric_leaves_{"N", "M", "N", "M", "0", "1", "2", "32767", "W"};
     const std::vector<std::string> leaves_{"Z", "1.5", "1/2", "\"s\"", "T", "NIL", "()", "'(1 2)", "'A", "STREAM01"};
+    const std::vector<std::string> list_leaves_{"L", "L", "'(1 2)", "()", "NIL", "N", "(CDR L)"};
     const std::vector<std::string> relations_{"=", "/=", "<", ">", "<=", ">="};
     const std::vector<std::string> numbers_{"1", "2", "0", "(- 0 3)", "32767"};
     const std::vector<std::string> others_{"1.5", "1/3", "'X", "\"s\"", "NIL", "'(1)"};
@@ -103,13 +131,13 @@ std::string broken_into_lines(std::string form) {
 
 std::string session(const std::vector<std::string>& bodies, const std::vector<std::string>& calls,
                     const char* callee) {
-    std::string in = "(DEFUN H (X) (+ X 1))\n(DEFMACRO K (X) (LIST '- X 1))\n(SETQ W 0)\n";
+    std::string in = "(DEFUN H (X) (+ X 1))\n(DEFMACRO K (X) (LIST '- X 1))\n(SETQ W 0)\n(SETQ L '(1 2 3))\n";
     for (size_t i = 0; i < bodies.size(); ++i) {
         const std::string body = broken_into_lines(bodies[i]);
         in += "(DEFUN F (N M) " + body + ")\n";
         in += "(DEFUN G (N M) (EVAL (QUOTE " + body + ")))\n";
         in += "(" + std::string(callee) + " " + calls[i] + ")\n";
-        in += "W\n";
+        in += "W\nL\n";
     }
     return testing::run_transcript(in, size_t{64} << 20);
 }

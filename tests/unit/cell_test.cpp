@@ -32,7 +32,7 @@ TEST(Cells, ListsShareNodesAndAreFreedIteratively) {
     EXPECT_EQ(chain_length(copy.FIRST), 1000000u);
 
     CELL nested = CELL::empty_list();
-    for (int i = 0; i < 1000000; ++i) nested = CELL::list_adopt(new_node(nested));
+    for (int i = 0; i < 1000000; ++i) nested = CELL::list_adopt(new_node(CELL(nested)));
     nested.clear();
     flat.clear();
     EXPECT_EQ(copy.FIRST->refs, 1u);

@@ -47,7 +47,7 @@ TEST(Printer, ListsNullElementsAndLongStrings) {
 
 TEST(Printer, DeepNestingPrintsWithoutRecursion) {
     CELL nested = CELL::empty_list();
-    for (int i = 0; i < 200000; ++i) nested = CELL::list_adopt(new_node(nested));
+    for (int i = 0; i < 200000; ++i) nested = CELL::list_adopt(new_node(CELL(nested)));
     std::string s = printed_form(nested);
     EXPECT_EQ(s.size(), 2u * 200001);
     EXPECT_EQ(s.substr(0, 3), "(((");
