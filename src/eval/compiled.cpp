@@ -27,14 +27,6 @@ void run_variable(interp& I, const code& c, CELL& result) {
         LOOKUP(I, c.sym, result);
 }
 
-// The value a constant or a bound variable stands for, read in place; null
-// when the operand must be run.
-inline const CELL* leaf_value(const code& c) {
-    if (c.kind == code_kind::constant) return &c.value;
-    if (c.kind == code_kind::variable && c.sym->binding) return &c.sym->binding->value;
-    return nullptr;
-}
-
 // A comparison of two FIXNUM leaves, decided in place: true with its truth
 // in holds; false when the general way must decide.
 inline bool leaf_relation(const code& c, bool& holds) {
@@ -46,7 +38,7 @@ inline bool leaf_relation(const code& c, bool& holds) {
     return true;
 }
 
-// An IF whose test must be run.
+// An IF whose test must be run, or whose test's leaves hold other values.
 [[gnu::noinline]] void if_general(interp& I, const code& c, CELL& result) {
     const code& test = *c.part[0];
     CELL value;
@@ -56,25 +48,45 @@ inline bool leaf_relation(const code& c, bool& holds) {
     branch.run(I, branch, result);
 }
 
-void run_if(interp& I, const code& c, CELL& result) {
-    const code& test = *c.part[0];
-    bool holds;
-    if (const CELL* v = leaf_value(test)) {
-        holds = !is_false(*v);
-    } else if (test.kind == code_kind::relation_variable_fixnum) {
-        const VARTABLE* v = test.part[0]->sym->binding;
-        if (!v || v->value.TAG != SYMTYPE::FIXNUM) [[unlikely]] {
-            if_general(I, c, result);
-            return;
-        }
-        const int32_t a = v->value.INTVAL, b = test.fixnum;
-        holds = (test.outcomes >> ((a < b) * 2 + (a == b))) & 1u;
-    } else if (test.kind != code_kind::relation || !leaf_relation(test, holds)) {
-        if_general(I, c, result);
-        return;
-    }
+// The IFs by the kind of their test. Each runs its branch as a tail call,
+// so recursion through IF costs no frame here.
+inline void run_branch(interp& I, const code& c, bool holds, CELL& result) {
     const code& branch = *c.part[holds ? 1 : 2];
-    branch.run(I, branch, result);  // a tail call: recursion through IF costs no frame here
+    branch.run(I, branch, result);
+}
+
+// The test is a variable.
+void run_if_variable(interp& I, const code& c, CELL& result) {
+    const VARTABLE* v = c.part[0]->sym->binding;
+    if (!v) [[unlikely]] return if_general(I, c, result);
+    run_branch(I, c, !is_false(v->value), result);
+}
+
+// The test compares a variable with a FIXNUM constant.
+void run_if_variable_fixnum(interp& I, const code& c, CELL& result) {
+    const code& test = *c.part[0];
+    const VARTABLE* v = test.part[0]->sym->binding;
+    if (!v || v->value.TAG != SYMTYPE::FIXNUM) [[unlikely]] return if_general(I, c, result);
+    const int32_t a = v->value.INTVAL, b = test.fixnum;
+    run_branch(I, c, (test.outcomes >> ((a < b) * 2 + (a == b))) & 1u, result);
+}
+
+// The test compares two variables.
+void run_if_variables(interp& I, const code& c, CELL& result) {
+    const code& test = *c.part[0];
+    const VARTABLE* x = test.part[0]->sym->binding;
+    const VARTABLE* y = test.part[1]->sym->binding;
+    if (!x || !y || x->value.TAG != SYMTYPE::FIXNUM || y->value.TAG != SYMTYPE::FIXNUM) [[unlikely]]
+        return if_general(I, c, result);
+    const int32_t a = x->value.INTVAL, b = y->value.INTVAL;
+    run_branch(I, c, (test.outcomes >> ((a < b) * 2 + (a == b))) & 1u, result);
+}
+
+// The test compares two other leaves.
+void run_if_relation(interp& I, const code& c, CELL& result) {
+    bool holds;
+    if (!leaf_relation(*c.part[0], holds)) [[unlikely]] return if_general(I, c, result);
+    run_branch(I, c, holds, result);
 }
 
 // (op a b) for + - * once the operands are not two FIXNUM leaves: the steps
@@ -330,6 +342,16 @@ code_run arith_run(OPCODES op, const code& a, const code& b) {
     }
 }
 
+code_run if_run(const code& test) {
+    switch (test.kind) {
+    case code_kind::variable: return run_if_variable;
+    case code_kind::relation_variable_fixnum: return run_if_variable_fixnum;
+    case code_kind::relation_variables: return run_if_variables;
+    case code_kind::relation: return run_if_relation;
+    default: return if_general;
+    }
+}
+
 bool is_arith(OPCODES op) { return op == OPCODES::PLUS || op == OPCODES::MINUS || op == OPCODES::TIMES; }
 
 class analyser {
@@ -412,7 +434,7 @@ private:
                 c = *branch;
                 return;
             }
-            c.run = run_if;
+            c.run = if_run(*test);
             c.part[0] = test;
             c.part[1] = then;
             c.part[2] = otherwise;
@@ -455,6 +477,8 @@ private:
             if (a->kind == code_kind::variable && b->kind == code_kind::constant && b->value.TAG == SYMTYPE::FIXNUM) {
                 c.kind = code_kind::relation_variable_fixnum;
                 c.fixnum = b->value.INTVAL;
+            } else if (a->kind == code_kind::variable && b->kind == code_kind::variable) {
+                c.kind = code_kind::relation_variables;
             }
             c.outcomes = relation_outcomes(op);
             c.part[0] = a;

@@ -13,6 +13,7 @@
 #include <deque>
 #include <vector>
 
+#include "eval/variables.h"
 #include "values/cell.h"
 
 namespace tarvo {
@@ -29,9 +30,9 @@ using analysed_call = void (*)(interp& I, FUNCTABLE* entry, const code* const* a
 analysed_call analysed_call_for(int n);
 
 // What a form is, where its callers look at it in place: a constant, a
-// variable, a comparison (of a variable and a FIXNUM constant, or of any two
-// leaves), or anything else.
-enum class code_kind : uint8_t { constant, variable, relation_variable_fixnum, relation, other };
+// variable, a comparison (of a variable and a FIXNUM constant, of two
+// variables, or of any two leaves), or anything else.
+enum class code_kind : uint8_t { constant, variable, relation_variable_fixnum, relation_variables, relation, other };
 
 struct code {
     code_run run = nullptr;
@@ -48,6 +49,14 @@ struct code {
     std::vector<symbol*> names;     // LET's names
     std::vector<const code*> body;  // the body forms of LET and the loops
 };
+
+// The value a constant or a bound variable stands for, read in place; null
+// when the form must be run.
+inline const CELL* leaf_value(const code& c) {
+    if (c.kind == code_kind::constant) return &c.value;
+    if (c.kind == code_kind::variable && c.sym->binding) return &c.sym->binding->value;
+    return nullptr;
+}
 
 // The analysed body of one function. Calls hold it while they run, so a
 // function may redefine itself.

@@ -1,6 +1,7 @@
 // DEFUN, DEFMACRO, LAMBDA and the call of a user function or macro.
 #include <array>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "driver/errors.h"
@@ -68,51 +69,54 @@ struct form_arguments {
     }
 };
 
-// The arguments of an analysed call.
-struct analysed_arguments {
-    const code* const* next;
-    void eval(interp& I, CELL& value) {
-        const code& c = **next++;
-        c.run(I, c, value);
+// Runs the analysed body of the function; a body that is a leaf is read in place.
+inline void run_body_of(interp& I, FUNCTABLE* entry, CELL& result) {
+    compiled_body* body = entry->compiled;
+    const code& root = *body->root;
+    if (const CELL* v = leaf_value(root)) {
+        result = *v;
+        return;
     }
-};
+    retain(body);  // the body may redefine its own function
+    root.run(I, root, result);
+    release(body);
+}
 
 // A call of a function whose parameters are N plain names, with as many
 // arguments: what INITPARAM would do, without its general bookkeeping.
-// Kept small: deep recursion runs through this frame.
+// Kept small: deep recursion runs through this frame. The binding records
+// live in this frame: every way out of the call passes the unbinding at its
+// end, so nothing can see them once it returns.
 template <int N, typename Arguments>
 [[gnu::noinline]] void call_plain(interp& I, FUNCTABLE* entry, Arguments args, CELL& result) {
-    VARTABLE* bound[N > 0 ? N : 1];
-    // The names are taken first: an argument may redefine the function.
-    CELLLIST* par = entry->params.FIRST;
+    if constexpr (N == 0) {
+        run_body_of(I, entry, result);
+    } else {
+        VARTABLE bound[N];
+        // The names are taken first: an argument may redefine the function.
+        CELLLIST* par = entry->params.FIRST;
 #pragma GCC unroll 8
-    for (int i = 0; i < N; ++i, par = par->NEXT) bound[i] = take_record(I, par->VALUE.SYM);
+        for (int i = 0; i < N; ++i, par = par->NEXT) bound[i].name = par->VALUE.SYM;
 #pragma GCC unroll 8
-    for (int i = 0; i < N; ++i) {
-        args.eval(I, bound[i]->value);
-        if (halted(I)) [[unlikely]] {  // nothing was bound
-            for (int j = 0; j < N; ++j) give_back_record(I, bound[j]);
-            return;
+        for (int i = 0; i < N; ++i) {
+            if constexpr (std::is_same_v<Arguments, const code* const*>) {
+                const code& c = *args[i];
+                if (const CELL* v = leaf_value(c)) bound[i].value = *v;
+                else c.run(I, c, bound[i].value);
+            } else {
+                args.eval(I, bound[i].value);
+            }
+            if (halted(I)) [[unlikely]] return;  // nothing was bound
         }
+        bind_in_frame(I, bound);
+        run_body_of(I, entry, result);
+        unbind_in_frame(I, bound);
     }
-#pragma GCC unroll 8
-    for (int i = 0; i < N; ++i) bind_record(I, bound[i]);
-    compiled_body* body = entry->compiled;
-    retain(body);  // the body may redefine its own function
-    body->root->run(I, *body->root, result);
-    release(body);
-#pragma GCC unroll 8
-    for (int i = N - 1; i >= 0; --i) unbind_record(I, bound[i]);
 }
 
 template <int N>
 void call_simple(interp& I, FUNCTABLE* entry, CELLLIST* args, CELL& result) {
     call_plain<N>(I, entry, form_arguments{args}, result);
-}
-
-template <int N>
-void call_with_analysed(interp& I, FUNCTABLE* entry, const code* const* args, CELL& result) {
-    call_plain<N>(I, entry, analysed_arguments{args}, result);
 }
 
 using simple_call = void (*)(interp&, FUNCTABLE*, CELLLIST*, CELL&);
@@ -128,7 +132,7 @@ using analysed_call = void (*)(interp&, FUNCTABLE*, const code* const*, CELL&);
 
 template <int... N>
 constexpr std::array<analysed_call, sizeof...(N)> analysed_calls(std::integer_sequence<int, N...>) {
-    return {call_with_analysed<N>...};
+    return {call_plain<N, const code* const*>...};
 }
 
 constexpr auto call_analysed_of = analysed_calls(std::make_integer_sequence<int, max_simple_arity + 1>());

@@ -19,13 +19,13 @@ void unlink_below_top(interp& I, VARTABLE* r) {
         while (above->next != r) above = above->next;
         above->next = r->next;
     }
-    if (r->name->binding == r) {
-        r->name->binding = r->shadowed;
-    } else {
-        VARTABLE* newer = r->name->binding;
-        while (newer->shadowed != r) newer = newer->shadowed;
-        newer->shadowed = r->shadowed;
-    }
+    unlink_name(*r);
+}
+
+void unlink_name_below_top(VARTABLE* r) {
+    VARTABLE* newer = r->name->binding;
+    while (newer->shadowed != r) newer = newer->shadowed;
+    newer->shadowed = r->shadowed;
 }
 
 }  // namespace binding_detail

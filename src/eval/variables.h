@@ -68,6 +68,13 @@ inline VARTABLE* take_record(interp& I, symbol* name);
 inline void give_back_record(interp& I, VARTABLE* rec);
 inline void bind_record(interp& I, VARTABLE* rec);
 inline void unbind_record(interp& I, VARTABLE* rec);
+// Records that their maker keeps in its own frame, for a construct that
+// always ends the bindings before it returns: n of them on the stack, the
+// last on top; and off it again.
+template <int N>
+void bind_in_frame(interp& I, VARTABLE (&recs)[N]);
+template <int N>
+void unbind_in_frame(interp& I, VARTABLE (&recs)[N]);
 
 }  // namespace tarvo
 
@@ -104,6 +111,13 @@ inline void push_on_stack(interp& I, VARTABLE* r) {
 
 // Unlinks r from the stack and from its name's chain of bindings.
 void unlink_below_top(interp& I, VARTABLE* r);
+
+// Unlinks r from its name's chain of bindings alone.
+void unlink_name_below_top(VARTABLE* r);
+inline void unlink_name(VARTABLE& r) {
+    if (r.name->binding == &r) [[likely]] r.name->binding = r.shadowed;
+    else unlink_name_below_top(&r);
+}
 
 inline void unlink(interp& I, VARTABLE* r) {
     if (I.GLOBALVAR == r && r->name->binding == r) [[likely]] {
@@ -192,6 +206,32 @@ inline void bind_record(interp& I, VARTABLE* rec) { binding_detail::push_on_stac
 inline void unbind_record(interp& I, VARTABLE* rec) {
     binding_detail::unlink(I, rec);
     binding_detail::free_record(I, rec);
+}
+
+template <int N>
+void bind_in_frame(interp& I, VARTABLE (&recs)[N]) {
+    VARTABLE* top = I.GLOBALVAR;  // kept in a register while the names change
+#pragma GCC unroll 8
+    for (int i = 0; i < N; ++i) {
+        VARTABLE& r = recs[i];
+        r.next = top;
+        top = &r;
+        r.shadowed = r.name->binding;
+        r.name->binding = &r;
+        r.on_stack = true;
+    }
+    I.GLOBALVAR = top;
+}
+
+template <int N>
+void unbind_in_frame(interp& I, VARTABLE (&recs)[N]) {
+    if (I.GLOBALVAR != &recs[N - 1]) [[unlikely]] {  // a global was made above them meanwhile
+        for (int i = N - 1; i >= 0; --i) binding_detail::unlink_below_top(I, &recs[i]);
+        return;
+    }
+    I.GLOBALVAR = recs[0].next;
+#pragma GCC unroll 8
+    for (int i = N - 1; i >= 0; --i) binding_detail::unlink_name(recs[i]);
 }
 
 }  // namespace tarvo

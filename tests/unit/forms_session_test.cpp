@@ -86,7 +86,9 @@ TEST(FormsBetweenSteps, RepeatedCallsReuseTheirBindingRecords) {
     std::vector<size_t> free_after;
     step_session(input, [&](interp& I) { free_after.push_back(count_free_records(I)); });
     ASSERT_GE(free_after.size(), 5u);
-    EXPECT_GT(free_after[1], 0u);
+    // Calls of plain functions keep their records in their own frame; LET
+    // and DOTIMES take theirs from the free list and give them back.
+    EXPECT_GT(free_after[3], 0u);
     EXPECT_EQ(free_after[2], free_after[1]);  // the second (FIB 15) allocated no new record
     EXPECT_EQ(free_after[4], free_after[3]);
 }
