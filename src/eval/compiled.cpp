@@ -91,7 +91,8 @@ void run_if_relation(interp& I, const code& c, CELL& result) {
 
 // (op a b) for + - * once the operands are not two FIXNUM leaves: the steps
 // of the general two-argument case.
-// The fold once a FIXNUM first operand meets an operand of another kind.
+// The fold once a FIXNUM first operand meets an operand of another kind;
+// operand may be result itself.
 template <OPCODES op>
 [[gnu::noinline]] void arith_fixnum_then(interp& I, const CELL& first, const CELL& operand, CELL& result) {
     CELL acc = first;
@@ -148,17 +149,18 @@ void run_arith_variable_fixnum(interp& I, const code& c, CELL& result) {
 }
 
 // (op k FORM) with k a FIXNUM constant and FORM to be run, such as (+ 1 (F X)).
+// The operand is found in result itself, which keeps this frame small in
+// deep recursion.
 template <OPCODES op>
 void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
     const code& b = *c.part[1];
-    CELL operand;
-    b.run(I, b, operand);
+    b.run(I, b, result);
     if (halted(I)) return;
-    if (operand.TAG == SYMTYPE::FIXNUM) [[likely]] {
-        result.set_fixnum(fixnum_result<op>(c.part[0]->value.INTVAL, operand.INTVAL));
+    if (result.TAG == SYMTYPE::FIXNUM) [[likely]] {
+        result.INTVAL = fixnum_result<op>(c.part[0]->value.INTVAL, result.INTVAL);
         return;
     }
-    arith_fixnum_then<op>(I, c.part[0]->value, operand, result);
+    arith_fixnum_then<op>(I, c.part[0]->value, result, result);
 }
 
 // (op a b) for + - *, with two FIXNUM leaves read in place.
@@ -180,13 +182,18 @@ void run_relation(interp& I, const code& c, CELL& result) {
     else EVAL(I, c.node, result);
 }
 
+// Macros, other parameter lists, undefined names.
+[[gnu::noinline]] void call_general(interp& I, const code& c, CELL& result) {
+    if (!stack_exhausted(I)) EVAL_FUNC(I, c.node->VALUE.FIRST, result);
+}
+
+// A tail call either way, so deep recursion adds no frame here; the call
+// routine checks the stack itself.
 void run_call(interp& I, const code& c, CELL& result) {
-    if (stack_exhausted(I)) return;
     FUNCTABLE* entry = c.sym->function;
     if (entry && entry->simple_arity == c.count) [[likely]]
-        c.call(I, entry, c.args.data(), result);
-    else
-        EVAL_FUNC(I, c.node->VALUE.FIRST, result);  // macros, other parameter lists, undefined names
+        return c.call(I, entry, c.args.data(), result);
+    call_general(I, c, result);
 }
 
 // For = /= < > <= >=: which of the outcomes greater (bit 0), equal (bit 1)

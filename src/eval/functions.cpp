@@ -89,6 +89,7 @@ inline void run_body_of(interp& I, FUNCTABLE* entry, CELL& result) {
 // end, so nothing can see them once it returns.
 template <int N, typename Arguments>
 [[gnu::noinline]] void call_plain(interp& I, FUNCTABLE* entry, Arguments args, CELL& result) {
+    if (stack_exhausted(I)) return;
     if constexpr (N == 0) {
         run_body_of(I, entry, result);
     } else {
