@@ -34,7 +34,7 @@ void CDR(interp& I, CELLLIST* args, CELL& result);
 void CONS(interp& I, CELLLIST* args, CELL& result);
 void MAKE_LIST(interp& I, CELLLIST* args, CELL& result);
 // CAR, CDR and CONS of operands already evaluated; they report what is not a
-// list. x of cons_of is moved into the new node.
+// list. x of cons_of is moved into the new node; result may be x or y.
 void car_of(interp& I, const CELL& x, CELL& result);
 void cdr_of(interp& I, const CELL& x, CELL& result);
 void cons_needs_list(interp& I);

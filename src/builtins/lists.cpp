@@ -29,8 +29,12 @@ void car_of(interp& I, const CELL& x, CELL& result) {
         ERROR(I, car_not_list);
         return;
     }
-    if (!x.FIRST) result = CELL::empty_list();
-    else result = x.FIRST->VALUE;  // x keeps the node alive while it is copied
+    if (!x.FIRST) {
+        result = CELL::empty_list();
+        return;
+    }
+    CELL first = x.FIRST->VALUE;  // taken before result changes: x may be result itself
+    result = std::move(first);
 }
 
 void cdr_of(interp& I, const CELL& x, CELL& result) {

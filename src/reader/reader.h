@@ -5,15 +5,19 @@
 #include <string>
 
 #include "values/cell.h"
+#include "values/interp.h"
 
 namespace tarvo {
-
-struct interp;
 
 constexpr uint8_t end_of_input = 26;
 
 // Character source and classes
-void GETCHAR(interp& I);
+void keyboard_char(interp& I);  // the next character typed
+// The next character into LOOK; from a file's buffer in line.
+inline void GETCHAR(interp& I) {
+    if (I.INPUTFILE != 0) I.LOOK = I.FILES[I.INPUTFILE].FILEVAR.read_char();
+    else keyboard_char(I);
+}
 inline bool ISWHITE(uint8_t c) { return c == 9 || c == 10 || c == 13 || c == 32; }
 inline bool ISDIGIT(uint8_t c) { return c >= '0' && c <= '9'; }
 // Letters, the bytes from 128 up and the signs a name may hold.

@@ -27,11 +27,7 @@ void keyboard_interrupted(interp& I) {
 }
 }  // namespace
 
-void GETCHAR(interp& I) {
-    if (I.INPUTFILE != 0) {
-        I.LOOK = I.FILES[I.INPUTFILE].FILEVAR.read_char();
-        return;
-    }
+void keyboard_char(interp& I) {
     if (I.keyboard_pos >= I.keyboard_line.size()) {
         std::string line;
         // A Ctrl-C before or while the line is typed abandons it.

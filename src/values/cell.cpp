@@ -1,6 +1,7 @@
 #include "values/cell.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -86,26 +87,58 @@ CELL CELL::file(std::string_view s) {
 }
 
 namespace {
-// Nodes are all the same size and churn a lot: freed ones are kept for reuse.
-// The list's head is a plain pointer, so reaching it costs no check of a
-// thread-local guard; pool_owner hands the nodes back when the thread ends
-// and is first touched off the hot path.
+// Nodes are all the same size and churn a lot. They are cut from blocks that
+// last as long as the process, and freed ones are kept for reuse on a list
+// per thread, whose head is a plain pointer: reaching it costs no check of a
+// thread-local guard. A thread that ends hands its free nodes on to the next
+// thread that runs short; a block is taken only when none are left.
+constexpr size_t nodes_per_block = 256;
+
+struct node_blocks {
+    std::mutex lock;
+    CELLLIST* spare = nullptr;    // free nodes of threads that ended
+    std::vector<void*> taken;     // every block, so that all stay reachable
+};
+
+// Never destroyed: nodes may still be released while the process exits.
+node_blocks& blocks() {
+    static node_blocks* b = new node_blocks;
+    return *b;
+}
+
 thread_local CELLLIST* free_list = nullptr;
+
 struct pool_owner {
     bool armed = false;
     ~pool_owner() {
-        while (free_list) {
-            CELLLIST* n = free_list;
-            free_list = n->NEXT;
-            ::operator delete(n);
-        }
+        if (!free_list) return;
+        CELLLIST* last = free_list;
+        while (last->NEXT) last = last->NEXT;
+        node_blocks& b = blocks();
+        std::lock_guard<std::mutex> hold(b.lock);
+        last->NEXT = b.spare;
+        b.spare = free_list;
+        free_list = nullptr;
     }
 };
 thread_local pool_owner owner;
 
-[[gnu::noinline]] void* grow_pool() {
-    owner.armed = true;
-    return ::operator new(sizeof(CELLLIST));
+// Refills the empty free list and returns a node of it.
+[[gnu::noinline]] CELLLIST* grow_pool() {
+    owner.armed = true;  // registers the hand-over at the thread's end
+    node_blocks& b = blocks();
+    std::lock_guard<std::mutex> hold(b.lock);
+    if (!b.spare) {
+        auto* block = static_cast<CELLLIST*>(::operator new(sizeof(CELLLIST) * nodes_per_block));
+        b.taken.push_back(block);
+        for (size_t i = 0; i < nodes_per_block; ++i)
+            new (&block[i]) CELLLIST(CELL(), i + 1 < nodes_per_block ? &block[i + 1] : nullptr);
+        b.spare = block;
+    }
+    CELLLIST* n = b.spare;
+    free_list = n->NEXT;
+    b.spare = nullptr;
+    return n;
 }
 }  // namespace
 
