@@ -33,7 +33,10 @@ struct name_bytes {
 inline constexpr name_bytes name_byte_table{};
 inline bool ISALPHA(uint8_t c) { return name_byte_table.alpha[c]; }
 inline bool ISALNUM(uint8_t c) { return ISALPHA(c) || ISDIGIT(c); }
-uint8_t UPPERCASE(const interp& I, uint8_t c);
+inline uint8_t UPPERCASE(const interp& I, uint8_t c) {
+    if (I.UPCASEON && c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
+    return c;
+}
 void SKIPWHITE(interp& I);
 void SKIPCOMMENT(interp& I);
 void MATCH(interp& I, uint8_t c);

@@ -55,11 +55,6 @@ size_t look_line(interp& I) {
     return I.LOOK == '\n' && ends > 0 ? ends : ends + 1;
 }
 
-uint8_t UPPERCASE(const interp& I, uint8_t c) {
-    if (I.UPCASEON && c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
-    return c;
-}
-
 void SKIPWHITE(interp& I) {
     while (ISWHITE(I.LOOK)) GETCHAR(I);
 }
