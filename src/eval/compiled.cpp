@@ -62,25 +62,53 @@ void run_if_variable(interp& I, const code& c, CELL& result) {
     run_branch(I, c, !is_false(v->value), result);
 }
 
+// Whether a comparison with these outcomes holds for a and b; a routine per
+// comparison makes it a single test.
+template <uint8_t outcomes>
+constexpr bool relation_holds(int32_t a, int32_t b) {
+    return (outcomes >> ((a < b) * 2 + (a == b))) & 1u;
+}
+
 // The test compares a variable with a FIXNUM constant.
+template <uint8_t outcomes>
 void run_if_variable_fixnum(interp& I, const code& c, CELL& result) {
     const code& test = *c.part[0];
     const VARTABLE* v = test.part[0]->sym->binding;
     if (!v || v->value.TAG != SYMTYPE::FIXNUM) [[unlikely]] return if_general(I, c, result);
-    const int32_t a = v->value.INTVAL, b = test.fixnum;
-    run_branch(I, c, (test.outcomes >> ((a < b) * 2 + (a == b))) & 1u, result);
+    run_branch(I, c, relation_holds<outcomes>(v->value.INTVAL, test.fixnum), result);
 }
 
 // The test compares two variables.
+template <uint8_t outcomes>
 void run_if_variables(interp& I, const code& c, CELL& result) {
     const code& test = *c.part[0];
     const VARTABLE* x = test.part[0]->sym->binding;
     const VARTABLE* y = test.part[1]->sym->binding;
     if (!x || !y || x->value.TAG != SYMTYPE::FIXNUM || y->value.TAG != SYMTYPE::FIXNUM) [[unlikely]]
         return if_general(I, c, result);
-    const int32_t a = x->value.INTVAL, b = y->value.INTVAL;
-    run_branch(I, c, (test.outcomes >> ((a < b) * 2 + (a == b))) & 1u, result);
+    run_branch(I, c, relation_holds<outcomes>(x->value.INTVAL, y->value.INTVAL), result);
 }
+
+// The routine of the template for the outcomes of a comparison.
+template <template <uint8_t> class routine>
+code_run for_outcomes(uint8_t outcomes) {
+    switch (outcomes) {
+    case 01: return routine<01>::run;
+    case 02: return routine<02>::run;
+    case 03: return routine<03>::run;
+    case 04: return routine<04>::run;
+    case 05: return routine<05>::run;
+    default: return routine<06>::run;
+    }
+}
+template <uint8_t outcomes>
+struct if_variable_fixnum {
+    static constexpr code_run run = run_if_variable_fixnum<outcomes>;
+};
+template <uint8_t outcomes>
+struct if_variables {
+    static constexpr code_run run = run_if_variables<outcomes>;
+};
 
 // The test compares two other leaves.
 void run_if_relation(interp& I, const code& c, CELL& result) {
@@ -352,8 +380,8 @@ code_run arith_run(OPCODES op, const code& a, const code& b) {
 code_run if_run(const code& test) {
     switch (test.kind) {
     case code_kind::variable: return run_if_variable;
-    case code_kind::relation_variable_fixnum: return run_if_variable_fixnum;
-    case code_kind::relation_variables: return run_if_variables;
+    case code_kind::relation_variable_fixnum: return for_outcomes<if_variable_fixnum>(test.outcomes);
+    case code_kind::relation_variables: return for_outcomes<if_variables>(test.outcomes);
     case code_kind::relation: return run_if_relation;
     default: return if_general;
     }
@@ -473,6 +501,13 @@ private:
             c.part[0] = form(args, depth);
             c.part[1] = form(args->NEXT, depth);
             c.run = arith_run(op, *c.part[0], *c.part[1]);
+            const code& b = *c.part[1];
+            if (op != OPCODES::TIMES && c.part[0]->kind == code_kind::variable && b.kind == code_kind::constant &&
+                b.value.TAG == SYMTYPE::FIXNUM) {
+                // (- N k) is (+ N -k) in 16-bit arithmetic.
+                c.kind = code_kind::variable_offset;
+                c.offset = op == OPCODES::PLUS ? b.value.INTVAL : -int32_t{b.value.INTVAL};
+            }
             return;
         }
         if (is_relation(op)) {

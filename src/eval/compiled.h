@@ -31,8 +31,11 @@ analysed_call analysed_call_for(int n);
 
 // What a form is, where its callers look at it in place: a constant, a
 // variable, a comparison (of a variable and a FIXNUM constant, of two
-// variables, or of any two leaves), or anything else.
-enum class code_kind : uint8_t { constant, variable, relation_variable_fixnum, relation_variables, relation, other };
+// variables, or of any two leaves), a variable plus or minus a FIXNUM
+// constant, or anything else.
+enum class code_kind : uint8_t {
+    constant, variable, relation_variable_fixnum, relation_variables, relation, variable_offset, other
+};
 
 struct code {
     code_run run = nullptr;
@@ -41,6 +44,7 @@ struct code {
     int count = 0;             // a call's number of arguments
     analysed_call call = nullptr;  // the call routine for that number
     int16_t fixnum = 0;        // a comparison with a FIXNUM constant: the constant
+    int32_t offset = 0;        // a variable_offset: what is added to the variable
     CELLLIST* node = nullptr;  // the form as written (held by the body)
     CELL value;                // a constant's value
     symbol* sym = nullptr;     // a variable, the called function's name, the name a form binds or sets
@@ -56,6 +60,17 @@ inline const CELL* leaf_value(const code& c) {
     if (c.kind == code_kind::constant) return &c.value;
     if (c.kind == code_kind::variable && c.sym->binding) return &c.sym->binding->value;
     return nullptr;
+}
+
+// A variable_offset whose variable holds a FIXNUM, computed into an empty
+// cell; false when the form must be run.
+inline bool offset_value(const code& c, CELL& empty) {
+    if (c.kind != code_kind::variable_offset) return false;
+    const VARTABLE* v = c.part[0]->sym->binding;
+    if (!v || v->value.TAG != SYMTYPE::FIXNUM) return false;
+    empty.TAG = SYMTYPE::FIXNUM;
+    empty.INTVAL = static_cast<int16_t>(static_cast<uint16_t>(v->value.INTVAL + c.offset));
+    return true;
 }
 
 // The analysed body of one function. Calls hold it while they run, so a

@@ -103,7 +103,7 @@ template <int N, typename Arguments>
             if constexpr (std::is_same_v<Arguments, const code* const*>) {
                 const code& c = *args[i];
                 if (const CELL* v = leaf_value(c)) bound[i].value = *v;
-                else c.run(I, c, bound[i].value);
+                else if (!offset_value(c, bound[i].value)) c.run(I, c, bound[i].value);
             } else {
                 args.eval(I, bound[i].value);
             }

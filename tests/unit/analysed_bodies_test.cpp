@@ -6,6 +6,7 @@
 // only in calling F or G, and must show the same screen.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -161,6 +162,26 @@ TEST(AnalysedBodies, RandomBodiesMatchTheGeneralEvaluator) {
                       << analysed.substr(at > 200 ? at - 200 : 0, 300) << "\n  general:  "
                       << general.substr(at > 200 ? at - 200 : 0, 300);
     }
+}
+
+// Every comparison in every shape of test an IF decides in place, over
+// arguments below, equal to and above each other.
+TEST(AnalysedBodies, ComparisonTestsDecideAsTheGeneralWay) {
+    std::vector<std::string> bodies, calls;
+    for (const char* relation : {"=", "/=", "<", ">", "<=", ">="}) {
+        for (const char* shape : {"(%s N 1)", "(%s N M)", "(%s 1 N)", "(%s N 1.5)"}) {
+            char test[32];
+            std::snprintf(test, sizeof test, shape, relation);
+            for (const char* args : {"0 1", "1 1", "2 1", "(- 0 1) 1", "1.5 1", "'X 1"}) {
+                bodies.push_back("(IF " + std::string(test) + " 10 20)");
+                calls.push_back(args);
+            }
+        }
+    }
+    const std::string analysed = session(bodies, calls, "F");
+    EXPECT_EQ(analysed, session(bodies, calls, "G"));
+    EXPECT_NE(analysed.find("> 10\r\n"), std::string::npos);
+    EXPECT_NE(analysed.find("> 20\r\n"), std::string::npos);
 }
 
 // A function that redefines itself while it runs keeps running the body it
