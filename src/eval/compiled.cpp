@@ -292,36 +292,24 @@ void run_dolist(interp& I, const code& c, CELL& result) {
 }
 
 // (SETQ name form): the binding visible before the form runs gets the value,
-// or a new global one when there was none.
+// or a new global one when there was none. for_effect: nobody reads the
+// SETQ's own value (each form of a loop's body), so it goes to the binding alone.
+template <bool for_effect>
 void run_setq(interp& I, const code& c, CELL& result) {
     VARTABLE* binding = FINDVAR(c.sym);
     const code& form = *c.part[0];
     CELL value;
     form.run(I, form, value);
     if (halted(I)) return;
-    if (binding) {
-        binding->value = value;
-    } else {
+    if (!binding) {
         VARTABLE* rec;
         PUSHVAR(I, I.GLOBALVAR, c.sym, value, rec);
-    }
-    result = std::move(value);
-}
-
-// A SETQ whose value nobody reads, as each form of a loop's body: the value
-// goes to the binding alone.
-void run_setq_for_effect(interp& I, const code& c, CELL&) {
-    VARTABLE* binding = FINDVAR(c.sym);
-    const code& form = *c.part[0];
-    CELL value;
-    form.run(I, form, value);
-    if (halted(I)) return;
-    if (binding) {
+    } else if (for_effect) {
         binding->value = std::move(value);
     } else {
-        VARTABLE* rec;
-        PUSHVAR(I, I.GLOBALVAR, c.sym, value, rec);
+        binding->value = value;
     }
+    if (!for_effect) result = std::move(value);
 }
 
 // The value of an operand: read in place when it is a leaf, else run into
@@ -482,7 +470,7 @@ private:
         if (op == OPCODES::SETQ && n >= 2 && args->VALUE.TAG == SYMTYPE::ID) {
             c.sym = args->VALUE.SYM;
             c.part[0] = form(args->NEXT, depth);
-            c.run = run_setq;
+            c.run = run_setq<false>;
             return;
         }
         if ((op == OPCODES::CAR || op == OPCODES::CDR) && n >= 1) {
@@ -536,7 +524,7 @@ private:
     void loop_body(std::vector<const code*>& out, CELLLIST* forms, int depth) {
         for (; forms; forms = forms->NEXT) {
             code* c = form(forms, depth);
-            if (c->run == run_setq) c->run = run_setq_for_effect;
+            if (c->run == run_setq<false>) c->run = run_setq<true>;
             out.push_back(c);
         }
     }
