@@ -1,5 +1,6 @@
 #include "platform/big_stack.h"
 
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -30,6 +31,10 @@ void* start(void* arg) {
 }  // namespace
 
 int run_with_stack(size_t stack_bytes, const std::function<int(uintptr_t)>& fn) {
+    // The thread allocates from the process's main heap, which grows in large
+    // steps: a heap of the thread's own would grow a page at a time, with a
+    // system call for each (thousands for a big LOAD).
+    mallopt(M_ARENA_MAX, 1);
     job j{&fn, 0, {}};
     // The signals of the session go to the thread that runs it, so that a
     // Ctrl-C interrupts its read at the prompt: the caller blocks them
