@@ -1,6 +1,8 @@
-// Where the time goes: the reader, EVAL dispatch, variable lookup and binding, arithmetic.
+// Where the time goes: the reader, EVAL dispatch, variable lookup and binding,
+// arithmetic; and that long lists cost time in proportion to their length.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "eval/eval.h"
@@ -104,6 +106,45 @@ void function_call(benchmark::State& state) {
     if (!s.I.EXIT_CODE || result.TAG != SYMTYPE::FIXNUM || result.INTVAL != 6) state.SkipWithError("wrong result");
 }
 BENCHMARK(function_call);
+
+// n numbers in parentheses, at most 40 on a line: keyboard lines are cut at 254 characters.
+std::string long_list(const char* head, int64_t n) {
+    std::string text = "(";
+    text += head;
+    for (int64_t i = 0; i < n; ++i) {
+        text += (i % 40 == 39) ? "\n" : " ";
+        text += std::to_string(i % 1000);
+    }
+    return text + ")\n";
+}
+
+// Reading a list costs time linear in its length.
+void read_long_list(benchmark::State& state) {
+    const std::string text = long_list("", state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench_session s(text);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(s.read().get());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(read_long_list)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+
+// So does LIST with that many arguments.
+void list_of_arguments(benchmark::State& state) {
+    bench_session s(long_list("LIST", state.range(0)));
+    node_ref form = s.read();
+    CELL result;
+    for (auto _ : state) {
+        EVAL(s.I, form.get(), result);
+        benchmark::DoNotOptimize(result.bits);
+    }
+    if (!s.I.EXIT_CODE || chain_length(result.FIRST) != static_cast<size_t>(state.range(0)))
+        state.SkipWithError("wrong result");
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(list_of_arguments)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace tarvo
