@@ -20,6 +20,9 @@ import threading
 import time
 
 TIMEOUT = 120
+# load and restart take hundredths of a second: they run this many times as
+# often as the rounds asked, for a steadier median.
+QUICK_RUNS = 3
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -135,9 +138,13 @@ def main():
         for p in peers:
             build, fname, _ = PEERS[p]
             entries.append((p, build(os.path.join(PROGRAMS, w, fname)), None, False))
+        # tarvo runs just before each peer, so that its times are spread over
+        # the same minutes as the peers' and a slow spell of the machine
+        # weighs on both alike.
+        order = [e for peer in entries[1:] for e in (entries[0], peer)] or entries
         checked = set()
         for r in range(args.runs):
-            for system, cmd, stdin_path, is_tarvo in entries:
+            for system, cmd, stdin_path, is_tarvo in order:
                 if (w, system) in [(a, b) for a, b in failures]:
                     continue
                 t, rss, code, out = run(cmd, wd.path, stdin_path)
@@ -160,7 +167,7 @@ def main():
             f.write("(LOAD 'BIG.LSP)\n(QUIT)\n")
         empty = os.path.join(wd.path, "empty.in")
         open(empty, "w").close()
-        for r in range(args.runs):
+        for r in range(args.runs * QUICK_RUNS):
             t, rss, code, out = run([tarvo], wd.path, prog)
             if "Loaded" not in out or "Error" in out:
                 print("  load: tarvo failed to load the file", file=sys.stderr)
@@ -177,7 +184,7 @@ def main():
             f.write("(LOAD 'DEFS.LSP)\n(REFRESH)\n")
         with open(quit_in, "w") as f:
             f.write("(LOAD 'DEFS.LSP)\n(QUIT)\n")
-        for r in range(args.runs):
+        for r in range(args.runs * QUICK_RUNS):
             ta, rss_a, code_a, _ = run([tarvo], wd.path, refresh_in)
             tb, _, _, _ = run([tarvo], wd.path, quit_in)
             tc, rss_c, code_c, out_c = run([tarvo, "-c"], wd.path, None)
