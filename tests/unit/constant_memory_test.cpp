@@ -13,17 +13,7 @@ namespace {
 
 // The screen of a session whose values may hold at most limit bytes.
 std::string session_within(size_t limit, const std::string& input) {
-    std::string shown;
-    run_with_stack(size_t{64} << 20, [&](uintptr_t low) {
-        set_memory_limit(limit);  // the bound is kept per evaluation thread
-        scripted_console screen(input);
-        interp I(screen);
-        I.stack_limit = low + (size_t{1} << 20);
-        run_session(I);
-        shown = screen.output();
-        return 0;
-    });
-    return shown;
+    return testing::run_whole_session(input, size_t{64} << 20, limit);
 }
 
 constexpr size_t four_megabytes = size_t{4} << 20;
