@@ -27,14 +27,19 @@ void run_variable(interp& I, const code& c, CELL& result) {
         LOOKUP(I, c.sym, result);
 }
 
+// Whether a comparison with these outcomes (see relation_outcomes) holds
+// for a and b.
+constexpr bool relation_holds(uint8_t outcomes, int32_t a, int32_t b) {
+    return (outcomes >> ((a < b) * 2 + (a == b))) & 1u;
+}
+
 // A comparison of two FIXNUM leaves, decided in place: true with its truth
 // in holds; false when the general way must decide.
 inline bool leaf_relation(const code& c, bool& holds) {
     const CELL* x = leaf_value(*c.part[0]);
     const CELL* y = leaf_value(*c.part[1]);
     if (!x || !y || x->TAG != SYMTYPE::FIXNUM || y->TAG != SYMTYPE::FIXNUM) return false;
-    const int32_t a = x->INTVAL, b = y->INTVAL;
-    holds = (c.outcomes >> ((a < b) * 2 + (a == b))) & 1u;
+    holds = relation_holds(c.outcomes, x->INTVAL, y->INTVAL);
     return true;
 }
 
@@ -62,8 +67,10 @@ void run_if_variable(interp& I, const code& c, CELL& result) {
     run_branch(I, c, !is_false(v->value), result);
 }
 
-// Whether a comparison with these outcomes holds for a and b; a routine per
-// comparison makes it a single test.
+// The IFs below have a routine per comparison, so that each is a single
+// test. This is relation_holds(outcomes, a, b) written out: GCC folds it to
+// that test only when outcomes is a template argument (a call inlined with a
+// constant costs 7 instructions more per test).
 template <uint8_t outcomes>
 constexpr bool relation_holds(int32_t a, int32_t b) {
     return (outcomes >> ((a < b) * 2 + (a == b))) & 1u;
@@ -89,26 +96,24 @@ void run_if_variables(interp& I, const code& c, CELL& result) {
     run_branch(I, c, relation_holds<outcomes>(x->value.INTVAL, y->value.INTVAL), result);
 }
 
-// The routine of the template for the outcomes of a comparison.
-template <template <uint8_t> class routine>
-code_run for_outcomes(uint8_t outcomes) {
-    switch (outcomes) {
-    case 01: return routine<01>::run;
-    case 02: return routine<02>::run;
-    case 03: return routine<03>::run;
-    case 04: return routine<04>::run;
-    case 05: return routine<05>::run;
-    default: return routine<06>::run;
+template <uint8_t outcomes>
+code_run if_comparison_for(const code& test) {
+    if (test.kind == code_kind::relation_variables) return run_if_variables<outcomes>;
+    return run_if_variable_fixnum<outcomes>;
+}
+
+// The IF routine for a test comparing a variable with a FIXNUM constant or
+// two variables.
+code_run if_comparison(const code& test) {
+    switch (test.outcomes) {
+    case 01: return if_comparison_for<01>(test);
+    case 02: return if_comparison_for<02>(test);
+    case 03: return if_comparison_for<03>(test);
+    case 04: return if_comparison_for<04>(test);
+    case 05: return if_comparison_for<05>(test);
+    default: return if_comparison_for<06>(test);
     }
 }
-template <uint8_t outcomes>
-struct if_variable_fixnum {
-    static constexpr code_run run = run_if_variable_fixnum<outcomes>;
-};
-template <uint8_t outcomes>
-struct if_variables {
-    static constexpr code_run run = run_if_variables<outcomes>;
-};
 
 // The test compares two other leaves.
 void run_if_relation(interp& I, const code& c, CELL& result) {
@@ -368,8 +373,8 @@ code_run arith_run(OPCODES op, const code& a, const code& b) {
 code_run if_run(const code& test) {
     switch (test.kind) {
     case code_kind::variable: return run_if_variable;
-    case code_kind::relation_variable_fixnum: return for_outcomes<if_variable_fixnum>(test.outcomes);
-    case code_kind::relation_variables: return for_outcomes<if_variables>(test.outcomes);
+    case code_kind::relation_variable_fixnum:
+    case code_kind::relation_variables: return if_comparison(test);
     case code_kind::relation: return run_if_relation;
     default: return if_general;
     }
