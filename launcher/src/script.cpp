@@ -45,11 +45,23 @@ bool is_comment(const std::vector<std::string>& words) {
     return first == "rem" || first == "@rem" || first.rfind("::", 0) == 0;
 }
 
+// A control character as cat -v shows it: ^@ for NUL, ^[ for ESC.
+std::string shown_control(char c) { return std::string{'^', static_cast<char>(c + 64)}; }
+
 }  // namespace
 
 line_kind parse_script_line(std::string_view line, const std::string& launcher_folder, command& cmd,
                             std::string& why) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    // Only the line's own end may be a control character: a NUL would cut
+    // the program's path short of what was checked, so the line is refused.
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    for (char c : line) {
+        if (static_cast<unsigned char>(c) < 32 && c != '\t') {
+            why = "it holds the control character " + shown_control(c);
+            return line_kind::refused;
+        }
+    }
     std::vector<std::string> words = split_words(line);
     if (words.empty() || is_comment(words)) return line_kind::nothing;
     std::string word = words[0];
@@ -59,20 +71,17 @@ line_kind parse_script_line(std::string_view line, const std::string& launcher_f
         why = "only glyphset and xkeyb may be started by a script, not " + word;
         return line_kind::refused;
     }
-    // As the script names it first, then beside the launcher.
-    std::vector<std::string> candidates;
-    if (word.find_first_of("\\/") != std::string::npos) candidates.push_back(resolve_dos_path(word));
-    candidates.push_back(launcher_folder + "/" + base);
-    candidates.push_back(launcher_folder + "/fonts/" + base);
+    // The installation's own program, whatever folder the line names: a
+    // script must not be able to start a look-alike from elsewhere.
     cmd.program.clear();
-    for (const auto& c : candidates) {
+    for (const std::string& c : installed_programs(launcher_folder, base)) {
         if (is_program(c)) {
             cmd.program = c;
             break;
         }
     }
     if (cmd.program.empty()) {
-        why = "the program " + word + " is not found";
+        why = "the program " + base + " is not found beside tarvo-session";
         return line_kind::refused;
     }
     cmd.args.clear();
@@ -81,6 +90,21 @@ line_kind parse_script_line(std::string_view line, const std::string& launcher_f
         cmd.args.push_back(w.find('\\') != std::string::npos ? resolve_dos_path(w) : w);
     }
     return line_kind::command;
+}
+
+std::vector<std::string> installed_programs(const std::string& launcher_folder, const std::string& name) {
+    return {launcher_folder + "/" + name, launcher_folder + "/fonts/" + name};
+}
+
+std::string shown_script_line(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string shown;
+    for (char c : line) {
+        if (static_cast<unsigned char>(c) < 32 && c != '\t') shown += shown_control(c);
+        else if (c == 127) shown += "^?";
+        else shown += c;
+    }
+    return shown;
 }
 
 int run_script(std::string_view dos_path, const std::string& launcher_folder, const reporter& report,
@@ -92,8 +116,7 @@ int run_script(std::string_view dos_path, const std::string& launcher_folder, co
     while (std::getline(in, line)) {
         command cmd;
         std::string why;
-        std::string shown = line;
-        while (!shown.empty() && shown.back() == '\r') shown.pop_back();
+        std::string shown = shown_script_line(line);
         switch (parse_script_line(line, launcher_folder, cmd, why)) {
         case line_kind::nothing:
             break;

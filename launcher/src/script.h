@@ -19,11 +19,22 @@ struct command {
 
 enum class line_kind { nothing, command, refused };
 
-// Turns one line into a command. Empty lines and REM lines are nothing; a
-// line that names another program, or a program that cannot be found, is
-// refused with why set.
+// Turns one line into a command. Empty lines and comment lines (REM, @REM,
+// ::) are nothing. The program is always the installation's own glyphset or
+// xkeyb (installed_programs); a folder the line names for it is ignored. A
+// line holding a control character other than Tab and its CR LF end, a line
+// that names another program, or a program that is not installed, is refused
+// with why set.
 line_kind parse_script_line(std::string_view line, const std::string& launcher_folder, command& cmd,
                             std::string& why);
+
+// Where the program name (glyphset or xkeyb) is looked for, in order: beside
+// the launcher, then in its fonts folder.
+std::vector<std::string> installed_programs(const std::string& launcher_folder, const std::string& name);
+
+// A script line fit for the screen: its CR end dropped, control characters
+// shown as ^@, ^[ and so on.
+std::string shown_script_line(std::string_view line);
 
 using reporter = std::function<void(const std::string&)>;
 using program_runner = std::function<int(const command&)>;

@@ -48,9 +48,10 @@ TEST_F(ScriptLines, TheFontScriptLinesStartTheTwoPrograms) {
     EXPECT_EQ(cmd.program, bin() + "/glyphset");
     EXPECT_EQ(cmd.args, std::vector<std::string>{"./fonts/CP850.fnt"});
 
+    // A program of that name in the working folder is not the installation's.
     make_program("fonts/glyphset");
     ASSERT_EQ(parse_script_line(".\\FONTS\\GLYPHSET .\\fonts\\cp850.FNT", bin(), cmd, why), line_kind::command);
-    EXPECT_EQ(cmd.program, "./fonts/glyphset");
+    EXPECT_EQ(cmd.program, bin() + "/glyphset");
     EXPECT_EQ(cmd.args, std::vector<std::string>{"./fonts/CP850.fnt"});
 
     ASSERT_EQ(parse_script_line("xkeyb /U", bin(), cmd, why), line_kind::command);
@@ -85,6 +86,67 @@ TEST_F(ScriptLines, NothingInALineBecomesAShellCommand) {
     std::filesystem::remove("bin/xkeyb");
     EXPECT_EQ(parse_script_line("xkeyb /U", bin(), cmd, why), line_kind::refused);
     EXPECT_NE(why.find("not found"), std::string::npos);
+}
+
+// Whatever folder a line names, only the installation's own programs start:
+// beside the launcher, else in its fonts folder.
+TEST_F(ScriptLines, OnlyTheInstalledProgramsStartWhateverFolderTheLineNames) {
+    std::filesystem::create_directories("elsewhere");
+    std::filesystem::create_directories("bin/fonts");
+    make_program("elsewhere/xkeyb.exe");
+    make_program("elsewhere/glyphset");
+    make_program("bin/fonts/glyphset");
+    std::filesystem::remove("bin/glyphset");
+    struct {
+        std::string line;
+        std::string program;
+    } cases[] = {
+        {"..\\..\\elsewhere\\xkeyb.exe /U", bin() + "/xkeyb"},
+        {(dir_ / "elsewhere" / "xkeyb.exe").string() + " x", bin() + "/xkeyb"},
+        {".\\elsewhere\\glyphset -r", bin() + "/fonts/glyphset"},
+        {"@glyphset -r", bin() + "/fonts/glyphset"},
+    };
+    for (const auto& c : cases) {
+        command cmd;
+        std::string why;
+        ASSERT_EQ(parse_script_line(c.line, bin(), cmd, why), line_kind::command) << c.line << ": " << why;
+        EXPECT_EQ(cmd.program, c.program) << c.line;
+    }
+}
+
+// A control character other than Tab and the line's CR LF end refuses the
+// line: a NUL would end the program's path before the checked name.
+TEST_F(ScriptLines, LinesAreSkippedOrRefusedByTheirText) {
+    using namespace std::string_literals;
+    struct {
+        std::string line;
+        line_kind kind;
+        const char* why;  // part of the reason given for a refused line
+    } cases[] = {
+        {"/bin/sh\0/glyphset -c touch${IFS}PWNED\r\n"s, line_kind::refused, "control character ^@"},
+        {"glyphset\0 -r"s, line_kind::refused, "control character ^@"},
+        {"xkeyb /U\0"s, line_kind::refused, "control character ^@"},
+        {"xkeyb \x1b[2J\r\n", line_kind::refused, "control character ^["},
+        {"xkeyb /U\r\r\n", line_kind::refused, "control character ^M"},
+        {"xkeyb a\nb", line_kind::refused, "control character ^J"},
+        {"REM \x07", line_kind::refused, "control character ^G"},
+        {"\txkeyb\t/U\r\n", line_kind::command, ""},
+        {"xkeyb /U\n", line_kind::command, ""},
+        {"REM glyphset -r", line_kind::nothing, ""},
+        {"@rem xkeyb /U", line_kind::nothing, ""},
+        {"::a comment", line_kind::nothing, ""},
+        {":: glyphset -r", line_kind::nothing, ""},
+        {"  rem", line_kind::nothing, ""},
+        {"remark /U", line_kind::refused, "only glyphset and xkeyb"},
+        {":label", line_kind::refused, "only glyphset and xkeyb"},
+        {"sh\t-c xkeyb", line_kind::refused, "only glyphset and xkeyb"},
+    };
+    for (const auto& c : cases) {
+        command cmd;
+        std::string why;
+        EXPECT_EQ(parse_script_line(c.line, bin(), cmd, why), c.kind) << shown_script_line(c.line);
+        EXPECT_NE(why.find(c.why), std::string::npos) << shown_script_line(c.line) << ": " << why;
+    }
 }
 
 TEST_F(ScriptLines, AFailingLineIsReportedAndTheNextOneStillRuns) {

@@ -156,4 +156,32 @@ TEST(SessionEndToEnd, AFailingFontLineNeverKeepsTheSessionFromComingBack) {
     if (!HasFailure()) fs::remove_all(dir);
 }
 
+// A script line with a NUL, or naming a look-alike program in another
+// folder, starts nothing but the installation's own programs.
+TEST(SessionEndToEnd, AHostileScriptRunsNoOtherProgram) {
+    char tmpl[] = "/tmp/launcher-session-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    fs::path dir = tmpl;
+    fs::create_directories(dir / "temp");
+    fs::create_directories(dir / "elsewhere");
+    std::ofstream(dir / "elsewhere" / "xkeyb.exe") << "#!/bin/sh\ntouch LOOKALIKE\n";
+    fs::permissions(dir / "elsewhere" / "xkeyb.exe", fs::perms::owner_all);
+    using namespace std::string_literals;
+    std::string script = "/bin/sh\0/glyphset -c touch${IFS}PWNED\r\n"s + "..\\" + dir.filename().string() +
+                         "\\elsewhere\\xkeyb.exe /U\r\n";
+    std::ofstream(dir / "temp" / "script.bat", std::ios::binary) << script;
+    fs::path device = dir / "adapter.bin";
+    std::ofstream(device, std::ios::binary) << std::string(8192, '\0');
+    run_result r = run_launcher(dir, "(SETQ A 1)\n(REFRESH)\n(+ A 1)\n", device.string());
+    EXPECT_EQ(r.exit_code, 0) << r.screen;
+    EXPECT_FALSE(fs::exists(dir / "PWNED"));
+    EXPECT_FALSE(fs::exists(dir / "LOOKALIKE"));
+    EXPECT_NE(r.screen.find("tarvo-session: the script line \"/bin/sh^@/glyphset -c touch${IFS}PWNED\" is skipped: "
+                            "it holds the control character ^@\r\n"),
+              std::string::npos)
+        << r.screen;
+    EXPECT_NE(r.screen.find("[3]> 2\r\n"), std::string::npos) << r.screen;
+    if (!HasFailure()) fs::remove_all(dir);
+}
+
 }  // namespace
