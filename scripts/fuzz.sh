@@ -10,7 +10,7 @@ seconds=${1:-60}
 root=$(pwd)
 fuzz=$root/build-fuzz
 mkdir -p "$fuzz/artifacts"
-for target in session image; do
+for target in session image script; do
   work=$fuzz/corpus/$target
   mkdir -p "$work"
   cp -n "$root/tests/fuzz/corpus/$target/"* "$work/" 2>/dev/null || true

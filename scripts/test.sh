@@ -15,5 +15,5 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # Fuzzing: each libFuzzer target for a minute, starting from the kept corpus.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARVO_FUZZ=ON -DTARVO_ONLY_CORE=ON
-cmake --build build-fuzz -j "$jobs" --target fuzz_session fuzz_image
+cmake --build build-fuzz -j "$jobs" --target fuzz_session fuzz_image fuzz_script
 ./scripts/fuzz.sh 60
