@@ -7,7 +7,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "process.h"
 
@@ -73,6 +75,14 @@ void input_feeder::wait_until_taken(int read_end, pid_t pid) {
     }
 }
 
+void input_feeder::taken(const std::string& chunk) {
+    partial_ += chunk;
+    if (!partial_.empty() && partial_.back() == '\n') {
+        last_line_ = std::move(partial_);
+        partial_.clear();
+    }
+}
+
 int input_feeder::run(const std::string& program, const std::vector<std::string>& args) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return 127;
@@ -80,6 +90,8 @@ int input_feeder::run(const std::string& program, const std::vector<std::string>
     int write_end = fds[1];
     done_ = false;
     status_ = 0;
+    last_line_.clear();
+    partial_.clear();
     pid_t pid = start_program(program, args, read_end);
     if (pid < 0) {
         ::close(read_end);
@@ -116,6 +128,7 @@ int input_feeder::run(const std::string& program, const std::vector<std::string>
             done += static_cast<size_t>(n);
         }
         wait_until_taken(read_end, pid);
+        if (done == chunk.size() && unread(read_end) == 0) taken(chunk);
     }
     // What the program had not taken yet belongs to the next run.
     std::string left;
@@ -129,6 +142,104 @@ int input_feeder::run(const std::string& program, const std::vector<std::string>
     ::close(read_end);
     if (write_end >= 0) ::close(write_end);
     return exit_code_of(status_);
+}
+
+}  // namespace launcher
+
+namespace launcher {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool is_delimiter(char c) { return is_blank(c) || c == '(' || c == ')' || c == '"' || c == ';' || c == '\''; }
+
+// One top-level form of a line: where it ends, and whether it names an
+// operator that restarts the interpreter.
+struct form_span {
+    size_t end;
+    bool restarts;
+};
+
+bool names_restart(std::string_view atom) {
+    std::string upper;
+    for (char c : atom) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return upper == "REFRESH" || upper == "LOAD-FONT";
+}
+
+// The forms that end on the line, read much as the reader reads them: lists,
+// strings, characters (#\x) and comments. A ")" with no "(" before it ends a
+// form begun on an earlier line.
+std::vector<form_span> top_level_forms(std::string_view line) {
+    std::vector<form_span> forms;
+    int depth = 0;
+    bool restarts = false;
+    size_t i = 0;
+    auto form_ends = [&](size_t end) {
+        if (depth == 0) {
+            forms.push_back({end, restarts});
+            restarts = false;
+        }
+    };
+    while (i < line.size()) {
+        char c = line[i];
+        if (is_blank(c) || c == '\'' || c == '`' || c == ',') {
+            ++i;
+        } else if (c == ';') {
+            break;
+        } else if (c == '(') {
+            ++depth;
+            ++i;
+        } else if (c == ')') {
+            depth = depth > 0 ? depth - 1 : 0;
+            form_ends(++i);
+        } else if (c == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) break;  // goes on past the line
+            i = close + 1;
+            form_ends(i);
+        } else if (c == '#' && i + 1 < line.size() && line[i + 1] == '\\') {
+            i = std::min(i + 3, line.size());
+            form_ends(i);
+        } else {
+            size_t start = i;
+            while (i < line.size() && !is_delimiter(line[i])) ++i;
+            if (names_restart(line.substr(start, i - start))) restarts = true;
+            form_ends(i);
+        }
+    }
+    return forms;
+}
+
+// The line without its end, blanks and a comment: empty when nothing is in it.
+bool holds_forms(std::string_view text) {
+    for (char c : text) {
+        if (c == ';') return false;
+        if (!is_blank(c)) return true;
+    }
+    return false;
+}
+
+std::string shown(std::string_view text) {
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    std::string out;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 32 && c != '\t') out += {'^', static_cast<char>(c + 64)};
+        else out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string restart_notice(std::string_view line) {
+    std::vector<form_span> forms = top_level_forms(line);
+    if (forms.empty()) return "";
+    bool more = holds_forms(line.substr(forms.back().end));
+    if (!more && (forms.size() == 1 || forms.back().restarts)) return "";
+    return "tarvo restarted during the line \"" + shown(line) +
+           "\"; what followed the form that restarted it is not run";
 }
 
 }  // namespace launcher

@@ -50,7 +50,9 @@ int run_session(const session_options& options, const reporter& report) {
             break;
         }
         // The interpreter left the cursor after its prompt.
-        if (::access(resolve_dos_path(script_path).c_str(), F_OK) == 0) report_line_end();
+        std::string notice = terminal ? "" : restart_notice(feeder.last_line_taken());
+        if (!notice.empty() || ::access(resolve_dos_path(script_path).c_str(), F_OK) == 0) report_line_end();
+        if (!notice.empty()) report(notice);
         run_script(script_path, options.launcher_folder, report,
                    [](const command& c) { return run_program(c.program, c.args); });
         // Run once: a plain REFRESH later must not load the font again.

@@ -184,4 +184,22 @@ TEST(SessionEndToEnd, AHostileScriptRunsNoOtherProgram) {
     if (!HasFailure()) fs::remove_all(dir);
 }
 
+// Through the launcher, what follows a restart on the same line is dropped,
+// as at the keyboard, but not without a word.
+TEST(SessionEndToEnd, TextDroppedAfterARestartIsShown) {
+    char tmpl[] = "/tmp/launcher-session-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    fs::path dir = tmpl;
+    fs::create_directories(dir / "temp");
+    run_result r = run_launcher(dir, "(SETQ A 1)\n(REFRESH) (SETQ A 2)\n(+ A 3)\n(SETQ A 5) (REFRESH)\nA\n", "");
+    EXPECT_EQ(r.exit_code, 0) << r.screen;
+    EXPECT_NE(r.screen.find("[2]> \r\ntarvo-session: tarvo restarted during the line \"(REFRESH) (SETQ A 2)\"; what "
+                            "followed the form that restarted it is not run\r\n\r\n\r\n[3]> 4\r\n"),
+              std::string::npos)
+        << r.screen;
+    // A line that ends with the restart drops nothing and says nothing.
+    EXPECT_NE(r.screen.find("[4]> 5\r\n\r\n[5]> \r\n\r\n[6]> 5\r\n"), std::string::npos) << r.screen;
+    if (!HasFailure()) fs::remove_all(dir);
+}
+
 }  // namespace
