@@ -144,10 +144,6 @@ int input_feeder::run(const std::string& program, const std::vector<std::string>
     return exit_code_of(status_);
 }
 
-}  // namespace launcher
-
-namespace launcher {
-
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
