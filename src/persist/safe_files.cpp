@@ -178,6 +178,15 @@ void file_batch::add(std::string_view dos_path, std::string content) {
 }
 
 bool file_batch::write_temporaries(std::string& why) {
+    // A folder in the place of a file would stop its rename: found now, the
+    // old files are all kept.
+    for (const pending& f : files_) {
+        struct stat st;
+        if (::lstat(f.path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            why = f.dos_path + ": " + std::strerror(EISDIR);
+            return false;
+        }
+    }
     for (pending& f : files_) {
         if (!write_temporary(f.path, f.content, f.dos_path, f.temporary, why)) {
             discard_temporaries();
