@@ -233,7 +233,8 @@ bool file_batch::commit_marked(std::string_view mark_dos_path, std::string& why)
     // With any earlier set completed, a file that holds its content already
     // is the same in the old set and the new one.
     std::erase_if(files_, [](const pending& f) { return holds_exactly(f.path, f.content); });
-    if (files_.empty()) return true;
+    // One rename is whole by itself: one file needs no mark.
+    if (files_.size() <= 1) return commit(why);
     if (!write_temporaries(why)) return false;
     std::string text(mark_header);
     text += '\n';

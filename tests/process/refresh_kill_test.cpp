@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -158,9 +159,11 @@ TEST(RefreshKilled, AtEachSystemCallLeavesTheOldImageOrTheNewOneWhole) {
         EXPECT_FALSE(fs::exists(dir / "temp" / "$journal.dat")) << where;
         fs::remove_all(dir);
     }
+    std::printf("kill points %zu: old %d new %d\n", points.size(), old_seen, new_seen);
     // Kills before the image was replaced and after it.
     EXPECT_GT(old_seen, 0);
     EXPECT_GT(new_seen, 0);
+    fs::remove_all(work);
 }
 
 }  // namespace
