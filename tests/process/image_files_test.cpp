@@ -129,5 +129,45 @@ TEST(ImageLock, TwoSessionsSavingAtOnceLeaveOneWholeImage) {
     }
 }
 
+struct mark_case {
+    const char* name;
+    const char* mark;
+    const char* value;  // of V after the "-c" start
+};
+
+class MarkLeftBehind : public ::testing::TestWithParam<mark_case> {};
+
+// A save cut off after its mark: the "-c" start completes the renames the mark
+// names, and takes nothing from a mark that is not whole or names a place
+// outside temp.
+TEST_P(MarkLeftBehind, IsCompletedOnlyWhenWhole) {
+    const mark_case& c = GetParam();
+    fs::path dir = fresh_folder();
+    fs::create_directory(dir / "temp");
+    {
+        child saving(dir);
+        saving.type("(SETQ V (QUOTE OLD))\n(REFRESH)\n");
+        saving.end_input();
+        ASSERT_EQ(saving.finish(), 10) << saving.screen();
+    }
+    std::ofstream(dir / "temp" / "$globvar.dat.77.0.tmp", std::ios::binary) << "(SETQ V (QUOTE NEW))\r\n";
+    std::ofstream(dir / "temp" / "$journal.dat", std::ios::binary) << c.mark;
+    child_options options;
+    options.args = {"-c"};
+    child session(dir, options);
+    session.type("V\n");
+    session.end_input();
+    EXPECT_EQ(session.finish(), 0);
+    EXPECT_NE(session.screen().find(std::string("> ") + c.value + "\r\n"), std::string::npos) << session.screen();
+    EXPECT_FALSE(fs::exists(dir / "temp" / "$journal.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, MarkLeftBehind,
+    ::testing::Values(mark_case{"Whole", "tarvo renames 1\n$globvar.dat.77.0.tmp\nend\n", "NEW"},
+                      mark_case{"Cut", "tarvo renames 1\n$globvar.dat.77.0.tmp\n", "OLD"},
+                      mark_case{"OutsideTemp", "tarvo renames 1\n../$globvar.dat.77.0.tmp\nend\n", "OLD"}),
+    [](const ::testing::TestParamInfo<mark_case>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tarvo::process_testing
