@@ -63,6 +63,7 @@ struct kill_point {
 std::vector<kill_point> kill_points(const std::string& trace) {
     struct call_line {
         std::string thread, call;
+        bool reads_keyboard;
     };
     std::vector<call_line> calls;
     std::istringstream lines(trace);
@@ -73,12 +74,12 @@ std::vector<kill_point> kill_points(const std::string& trace) {
         words >> thread >> rest;
         size_t paren = rest.find('(');
         if (rest.empty() || rest[0] == '<' || rest[0] == '+' || rest[0] == '-' || paren == std::string::npos) continue;
-        calls.push_back({thread, rest.substr(0, paren)});
+        calls.push_back({thread, rest.substr(0, paren), rest.starts_with("read(0,")});
     }
     std::string interpreter;
     size_t first = 0;
     for (; first < calls.size(); ++first)
-        if (calls[first].call == "read" && trace.find(calls[first].thread + " read(0,") != std::string::npos) {
+        if (calls[first].reads_keyboard) {
             interpreter = calls[first].thread;
             break;
         }
@@ -113,7 +114,7 @@ TEST(RefreshKilled, AtEachSystemCallLeavesTheOldImageOrTheNewOneWhole) {
                                "(OPEN \"old.txt\" :DIRECTION :OUTPUT)\n(REFRESH)\n");
     fs::path new_input = write("new.in",
                                "(SETQ V (QUOTE NEW))\n(SETQ W 2)\n(DEFUN F (X) (LIST X (QUOTE NEW)))\n"
-                               "(DEFUN G (X) X)\n(CLOSE STREAM01)\n(OPEN \"new.txt\" :DIRECTION :INPUT)\n"
+                               "(DEFUN G (X) (LIST X))\n(CLOSE STREAM01)\n(OPEN \"new.txt\")\n"
                                "(REFRESH)\n");
     fs::path probe_input = write("probe.in",
                                  "V\nW\n(F 1)\n(G 3)\n(WRITE-LINE \"p\" STREAM01)\n(READ-LINE STREAM02)\n");
