@@ -7,6 +7,7 @@
 #include "driver/session.h"
 #include "eval/function_table.h"
 #include "eval/variables.h"
+#include "persist/journal.h"
 #include "persist/persist.h"
 #include "persist/safe_files.h"
 #include "persist/stream_state.h"
@@ -88,12 +89,13 @@ std::string SAVEFUNCTIONS(const interp& I) {
 bool save_image(interp& I) {
     std::string why;
     file_batch batch;
+    image_lock lock;
     bool ok = add_state_files(capture_stream_state(I), batch, why) && flush_output_streams(I, why) &&
-              ensure_folder_of(globvar_path, why);
+              ensure_folder_of(globvar_path, why) && lock.take(false, why);
     if (ok) {
         batch.add(globvar_path, SAVEVARS(I));
         batch.add(func_path, SAVEFUNCTIONS(I));
-        ok = batch.commit(why);
+        ok = commit_image(batch, why);
     }
     if (!ok) {
         ERROR(I, "REFRESH: The session cannot be saved: " + why);
@@ -122,7 +124,9 @@ void CLOSEALL(interp& I) {
     if (dos_folder_exists(filepos_path)) {
         std::string why;
         file_batch batch;
-        if (!add_state_files(capture_stream_state(I), batch, why) || !batch.commit(why))
+        image_lock lock;
+        if (!add_state_files(capture_stream_state(I), batch, why) || !lock.take(true, why) ||
+            !commit_image(batch, why))
             WRITEERROR(I, "The stream table cannot be saved: " + why);
     }
     close_open_streams(I);
@@ -165,6 +169,7 @@ bool OPENALL(interp& I, std::string& why) {
 }
 
 void RESTORE(interp& I) {
+    image_lock held = finish_interrupted_save(I);
     std::string why;
     if (!dos_file_exists(globvar_path)) {
         start_fresh(I, std::string(globvar_path) + " is missing");

@@ -73,6 +73,29 @@ size_t text_file::line_ends_read() {
 
 bool text_file::open_read() { return open_with(O_RDONLY, false); }
 bool text_file::open_write() { return open_with(O_WRONLY | O_CREAT | O_TRUNC, true); }
+bool text_file::open_write_regular() {
+    close();
+    error_ = 0;
+    int fd;
+    // Without O_NONBLOCK a FIFO at the name would hold the open up.
+    do {
+        fd = ::open(resolve_dos_path(path_).c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = fd < 0 && errno != ELOOP && errno != ENXIO ? errno : not_regular;
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    if (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
+        error_ = errno;
+        ::close(fd);
+        return false;
+    }
+    adopt(fd, true);
+    return true;
+}
+
 bool text_file::open_append() { return open_with(O_WRONLY | O_CREAT | O_APPEND, true); }
 
 bool text_file::close() {
@@ -178,6 +201,7 @@ bool text_file::write(std::string_view s) {
 bool text_file::missing() const { return error_ == ENOENT; }
 
 std::string text_file::error_text() const {
+    if (error_ == not_regular) return "Not a regular file";
     return error_ ? std::strerror(error_) : "";
 }
 

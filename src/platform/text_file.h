@@ -22,6 +22,8 @@ public:
     // no permission); error_text() then says why.
     bool open_read();
     bool open_write();   // creates or empties
+    // Creates or empties a regular file, never one reached through a link.
+    bool open_write_regular();
     bool open_append();  // creates when missing; writes go after the content
     // Reads from a copy of the open descriptor fd (standard input, say).
     bool open_read_descriptor(int fd);
@@ -70,6 +72,7 @@ private:
     bool write_out(const char* p, size_t n);
 
     static constexpr size_t buffer_size = size_t{1} << 16;
+    static constexpr int not_regular = -1;  // error_ of open_write_regular
 
     int fd_ = -1;
     bool writing_ = false;

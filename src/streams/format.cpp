@@ -121,7 +121,7 @@ void FORMAT(interp& I, CELLLIST* args, CELL& result) {
         if (!NEWFILE(I, temp_file_name, slot)) return;
         FILEENTRY& f = I.FILES[slot];
         f.FILEVAR.bind(f.FILENAME);
-        if (!f.FILEVAR.open_write()) {
+        if (!f.FILEVAR.open_write_regular()) {
             f.ISOPEN = false;
             report_file_error(I, "open", f.FILENAME, f.FILEVAR);
             return;

@@ -44,6 +44,7 @@ public:
     // or 128 + the signal that killed it.
     int finish();
     const std::string& screen() const { return screen_; }
+    pid_t pid() const { return pid_; }
 
 private:
     bool read_some();

@@ -292,7 +292,7 @@ Warning : the saved session cannot be restored (.\temp\$globvar.dat is missing);
 === a save that fails keeps the session running and the image saved before
 --- file temp/$globvar.dat
 (SETQ OLD 1)
---- file temp/$func.dat.tmp/blocker
+--- file temp/$func.dat/blocker
 x
 --- input
 (SETQ NEW 2)

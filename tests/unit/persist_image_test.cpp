@@ -140,8 +140,9 @@ TEST_F(SavedImage, FailedSaveKeepsTheOldImageAndTheSession) {
     ASSERT_TRUE(I.FILES[1].FILEVAR.open_read());
     ASSERT_TRUE(I.FILES[2].FILEVAR.open_append());
 
-    // The variables file, which changes, cannot be written: its temporary name is a folder.
-    std::filesystem::create_directory("temp/$globvar.dat.tmp");
+    // The functions file cannot be replaced: a folder stands in its place.
+    std::filesystem::remove("temp/$func.dat");
+    std::filesystem::create_directory("temp/$func.dat");
     VARTABLE* rec = nullptr;
     PUSHVAR(I, I.GLOBALVAR, I.symbols.intern("B"), CELL::fixnum(7), rec);
     I.COUNTER = 99;
@@ -153,7 +154,8 @@ TEST_F(SavedImage, FailedSaveKeepsTheOldImageAndTheSession) {
     EXPECT_EQ(read("temp/$filepos.dat"), old_pos);
     EXPECT_TRUE(I.FILES[2].FILEVAR.is_open());
     EXPECT_TRUE(I.FILES[1].FILEVAR.is_open());
-    EXPECT_FALSE(std::filesystem::exists("temp/$filepos.dat.tmp"));
+    for (const auto& e : std::filesystem::directory_iterator("temp"))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 
     // REFRESH reports the same and goes on instead of ending with 10.
     I.EXIT_CODE = true;
