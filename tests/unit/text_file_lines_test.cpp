@@ -87,11 +87,12 @@ TEST(text_file_lines, CountTakenRarelyStillCoversEveryBuffer) {
         text_file f;
         f.bind(file.string());
         ASSERT_TRUE(f.open_read());
-        size_t read = 0;
+        size_t read = 0, first_wrong = 0;
         while (!f.at_end()) {
             f.read_line();
-            if (++read % every == 0) EXPECT_EQ(f.line_ends_read(), read) << "queried every " << every;
+            if (++read % every == 0 && f.line_ends_read() != read && first_wrong == 0) first_wrong = read;
         }
+        EXPECT_EQ(first_wrong, 0u) << "queried every " << every;
         EXPECT_EQ(f.line_ends_read(), lines) << "queried every " << every;
     }
     fs::remove_all(tmpl);
