@@ -46,7 +46,9 @@ TEST(ImageLimits, RefreshRefusesOnlyWhatTheRestoreCannotReadBack) {
         session.end_input();
         EXPECT_EQ(session.finish(), 10) << session.screen();
     }
-    child restored(dir, {{"-c"}});
+    child_options restart;
+    restart.args = {"-c"};
+    child restored(dir, restart);
     restored.type(count_l);
     restored.end_input();
     EXPECT_EQ(restored.finish(), 0);
@@ -77,7 +79,9 @@ TEST(ImageLimits, AStreamPastTheSavedLineCountIsClosedWithAWarning) {
     }
     // Saved as closed, not at the line its wrapped count names.
     EXPECT_EQ(read_file(dir / "temp" / "$openfil.dat").substr(0, 2), std::string("\0\1", 2));
-    child restored(dir, {{"-c"}});
+    child_options restart;
+    restart.args = {"-c"};
+    child restored(dir, restart);
     restored.type("(READ-LINE S)\n(READ-LINE IN)\n");
     restored.end_input();
     EXPECT_EQ(restored.finish(), 0);
