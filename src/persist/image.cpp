@@ -142,7 +142,12 @@ struct image_file {
 // runs. Their error lines are not shown: the restore warns once instead.
 void run_image_file(interp& I, image_file& f) {
     std::string text;
-    if (!read_whole_file(f.path, text)) text.clear();
+    // A file that is there but cannot be read counts as one lost form, so
+    // that the warning names it.
+    if (!read_whole_file(f.path, text)) {
+        ++f.lost;
+        return;
+    }
     std::vector<image_form> forms = split_forms(text);
     int16_t entry_input = I.INPUTFILE;
     uint8_t entry_look = I.LOOK;
