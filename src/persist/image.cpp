@@ -2,6 +2,8 @@
 // a "-c" start reads it back through RESTORE.
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "driver/errors.h"
 #include "driver/session.h"
@@ -12,6 +14,7 @@
 #include "persist/safe_files.h"
 #include "persist/stream_state.h"
 #include "persist/value_forms.h"
+#include "reader/reader.h"
 #include "streams/streams.h"
 #include "values/interp.h"
 
@@ -69,6 +72,154 @@ void start_fresh(interp& I, std::string_view why) {
     I.EXIT_CODE = true;
 }
 
+// One form of an image file, found before anything is run.
+struct image_form {
+    size_t first_line;  // counted from 1
+    bool blank;         // only blanks: no form at all
+    bool whole;         // one complete list and nothing after it
+};
+
+bool all_blank(std::string_view s) {
+    for (char c : s)
+        if (!ISWHITE(static_cast<uint8_t>(c))) return false;
+    return true;
+}
+
+// Whether the reader would take s as exactly one list: the reader's own
+// rules for strings, characters and comments, without building anything.
+bool whole_list(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && ISWHITE(static_cast<uint8_t>(s[i]))) ++i;
+    if (i == s.size() || s[i] != '(') return false;
+    size_t depth = 0;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == static_cast<char>(end_of_input)) return false;
+        if (c == '"') {
+            i = s.find('"', i + 1);
+            if (i == std::string_view::npos) return false;
+        } else if (c == '#') {
+            if (i + 2 >= s.size() || s[i + 1] != '\\') return false;
+            i += 2;
+        } else if (c == ';') {
+            i = s.find('\r', i);
+            if (i == std::string_view::npos) return false;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            return all_blank(s.substr(i + 1));
+        }
+    }
+    return false;  // cut off before its end
+}
+
+// The image files start every form at the beginning of a line and no other
+// line with "(": splitting there first keeps a damaged form (a cut, a lost
+// parenthesis) from swallowing the forms after it.
+std::vector<image_form> split_forms(std::string_view text) {
+    std::vector<image_form> forms;
+    size_t start = 0, line = 1, start_line = 1;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        bool boundary = i == text.size() || (i > 0 && text[i] == '(' && text[i - 1] == '\n');
+        if (boundary && i > start) {
+            std::string_view form = text.substr(start, i - start);
+            forms.push_back({start_line, all_blank(form), whole_list(form)});
+            start = i;
+            start_line = line;
+        }
+        if (i < text.size() && text[i] == '\n') ++line;
+    }
+    return forms;
+}
+
+struct image_file {
+    std::string_view path;       // as the messages name it
+    std::string_view load_path;  // as the reader opens it
+    size_t lost = 0;             // forms that could not be restored
+};
+
+// Runs the forms of one image file through the read-eval-print step, each
+// on its own: a form that is damaged or fails is counted and the next one
+// runs. Their error lines are not shown: the restore warns once instead.
+void run_image_file(interp& I, image_file& f) {
+    std::string text;
+    // A file that is there but cannot be read counts as one lost form, so
+    // that the warning names it.
+    if (!read_whole_file(f.path, text)) {
+        ++f.lost;
+        return;
+    }
+    std::vector<image_form> forms = split_forms(text);
+    int16_t entry_input = I.INPUTFILE;
+    uint8_t entry_look = I.LOOK;
+    auto entry_report = std::move(I.error_report);
+    I.error_report = [](std::string_view) {};
+    I.INPUTFILE = static_cast<int16_t>((entry_input < 0 ? entry_input : 0) - 1);
+    text_file& file = I.FILES[I.INPUTFILE].FILEVAR;
+    file.bind(f.load_path);
+    bool opened = file.open_read();
+    if (opened) GETCHAR(I);
+    size_t reached = 0;  // the line on which the last form run left the reader
+    for (const image_form& form : forms) {
+        if (form.blank) continue;
+        if (!opened || !form.whole || reached >= form.first_line || I.STOP) {
+            ++f.lost;
+            continue;
+        }
+        while (look_line(I) < form.first_line && I.LOOK != end_of_input) GETCHAR(I);
+        if (I.LOOK == end_of_input) {
+            ++f.lost;
+            continue;
+        }
+        I.EXIT_CODE = true;
+        I.THROWN = false;
+        READ_EVAL_PRINT(I);
+        if (!I.EXIT_CODE || I.THROWN) ++f.lost;
+        reached = look_line(I);
+    }
+    if (opened) file.close();
+    I.error_report = std::move(entry_report);
+    I.INPUTFILE = entry_input;
+    I.LOOK = entry_look;
+    I.EXIT_CODE = true;
+    I.THROWN = false;
+}
+
+// The restore reads each form back with the reader, which recurses once per
+// level of nesting on the evaluation stack, as the rebuilding of a (LIST ...)
+// form does: more than either takes per level in any build.
+constexpr size_t restore_bytes_per_level = 1024;
+// The levels a form adds around a value: (EVAL (LIST (QUOTE SETQ) name (LIST ...))).
+constexpr size_t form_levels = 4;
+
+void refuse(interp& I, const std::string& what) {
+    ERROR(I, "REFRESH: The session cannot be saved: " + what + " is nested too deeply to be read back");
+}
+
+// Refuses an image that the restore could not read back whole: a value or a
+// definition nested deeper than the stack a restore starts with lets the
+// reader go. The stack left here stands in for that one; it is never more.
+bool image_reads_back(interp& I) {
+    if (stack_exhausted(I)) return false;  // a Ctrl-C waiting is reported first
+    uintptr_t frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    uintptr_t limit = I.stack_limit.load(std::memory_order_relaxed);
+    size_t levels = frame > limit ? (frame - limit) / restore_bytes_per_level : 0;
+    size_t most = levels > form_levels ? levels - form_levels : 0;
+    for (const VARTABLE* v = I.GLOBALVAR; v; v = v->next) {
+        if (nesting_depth(v->value, most) > most) {
+            refuse(I, "the value of " + std::string(v->name->name->view()));
+            return false;
+        }
+    }
+    for (const FUNCTABLE* f = I.FUNCTAB; f; f = f->next) {
+        if (nesting_depth(f->params, most) > most || nesting_depth(f->body, most) > most) {
+            refuse(I, "the definition of " + std::string(f->name->name->view()));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string SAVEVARS(const interp& I) {
@@ -106,7 +257,14 @@ bool save_image(interp& I) {
 }
 
 void REFRESH(interp& I) {
+    if (!image_reads_back(I)) return;
+    std::vector<int> unsaveable;
+    for (int k = 1; k <= stream_slots; ++k)
+        if (position_unsaveable(I.FILES[k])) unsaveable.push_back(k);
     if (!save_image(I)) return;
+    for (int k : unsaveable)
+        warn(I, I.FILES[k].STREAMNAME + " is past line " + std::to_string(max_saved_lines) + " of " +
+                    I.FILES[k].FILENAME + ", further than the saved session can record; it is closed after the restart");
     I.OUTPUTFILE = 0;
     // The session ends as after QUIT, but with the image kept as saved. The
     // rest of the form, and of any LOAD running it, is abandoned without a
@@ -185,14 +343,33 @@ void RESTORE(interp& I) {
     }
     I.DESKFILEID = 0;
     I.ASSIGNEDDESKTOP = false;
-    LOADFILE(I, globvar_load_path, I.RESULT, false);
+    image_file vars{globvar_path, globvar_load_path};
+    image_file funcs{func_path, func_load_path};
     // The functions do not depend on the variables: a damaged variables file
     // must not cost them too.
-    I.EXIT_CODE = true;
-    I.THROWN = false;
-    LOADFILE(I, func_load_path, I.RESULT, false);
-    I.EXIT_CODE = true;
-    I.THROWN = false;
+    run_image_file(I, vars);
+    run_image_file(I, funcs);
+    bool library_again = funcs.lost > 0 && dos_file_exists(start_up_library);
+    if (library_again) {
+        // The library's definitions lost with the damaged part come back;
+        // the saved ones are run again after it, so that they win.
+        LOADFILE(I, start_up_library, I.RESULT, false);
+        I.EXIT_CODE = true;
+        I.THROWN = false;
+        size_t lost = funcs.lost;
+        run_image_file(I, funcs);
+        funcs.lost = lost;
+    }
+    if (vars.lost == 0 && funcs.lost == 0) return;
+    std::string what;
+    for (const image_file* f : {&vars, &funcs}) {
+        if (f->lost == 0) continue;
+        if (!what.empty()) what += ", ";
+        what += std::to_string(f->lost) + (f->lost == 1 ? " form of " : " forms of ") + std::string(f->path);
+    }
+    warn(I, "part of the saved session cannot be restored (" + what + "); " +
+                (library_again ? "the start-up library is run again and the rest is restored"
+                               : "the rest is restored"));
 }
 
 }  // namespace tarvo

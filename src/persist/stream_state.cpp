@@ -49,12 +49,18 @@ bool read_sized(std::string_view path, size_t size, std::string& content, std::s
 
 }  // namespace
 
-stream_state capture_stream_state(const interp& I) {
+bool position_unsaveable(FILEENTRY& f) {
+    // The count wraps in memory too: the line ends read show where it stands.
+    return f.ISOPEN && f.DIRECTION == DIRECTION_T::INPUT && f.FILEVAR.reading() &&
+           f.FILEVAR.line_ends_read() > max_saved_lines;
+}
+
+stream_state capture_stream_state(interp& I) {
     stream_state s;
     for (int k = 1; k <= stream_slots; ++k) {
-        const FILEENTRY& f = I.FILES[k];
+        FILEENTRY& f = I.FILES[k];
         slot_state& r = s.slots[static_cast<size_t>(k - 1)];
-        r.ISOPEN = f.ISOPEN;
+        r.ISOPEN = f.ISOPEN && !position_unsaveable(f);
         r.STREAMNAME = f.STREAMNAME;
         r.DIRECTION = static_cast<int32_t>(f.DIRECTION);
         r.LINECOUNT = f.LINECOUNT;

@@ -9,6 +9,7 @@
 namespace tarvo {
 
 struct interp;
+struct FILEENTRY;
 class file_batch;
 
 constexpr int stream_slots = 20;
@@ -29,8 +30,16 @@ struct stream_state {
     int16_t FILEID = 0;
 };
 
+// The most lines the 16-bit line count of a saved stream can skip.
+constexpr size_t max_saved_lines = 65535;
+
+// True for an input stream read past max_saved_lines: the state files cannot
+// say where it stands, and it is saved as closed rather than reopened at a
+// wrong line.
+bool position_unsaveable(FILEENTRY& f);
+
 // The state of the file table and counters now.
-stream_state capture_stream_state(const interp& I);
+stream_state capture_stream_state(interp& I);
 // Adds the five files to a batch; false when a name cannot be written as one line.
 bool add_state_files(const stream_state& s, file_batch& batch, std::string& why);
 // Reads and checks the five files; false with why when one is missing or damaged.

@@ -1,5 +1,6 @@
 #include "persist/value_forms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,13 @@ bool folds_differently(std::string_view name) {
     return false;
 }
 
+// The reader has no escapes for a double quote or a byte 26; a line feed is
+// kept out too, so that in the image files a "(" after a line feed always
+// starts a form.
+bool writes_quoted(std::string_view s) {
+    return s.find_first_of(std::string_view("\"\n\x1a", 3)) == std::string_view::npos;
+}
+
 bool same_double(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The reader turns digits "." digits ["E" sign digits] into the nearest double.
@@ -47,8 +55,7 @@ bool atom_prints_back(const CELL& c) {
     case SYMTYPE::STRING: {
         // The printer cuts the quoted text at 255 characters.
         std::string_view s = c.TEXT->view();
-        return s.size() + 2 <= max_text && s.find('"') == std::string_view::npos &&
-               s.find(static_cast<char>(end_of_input)) == std::string_view::npos;
+        return s.size() + 2 <= max_text && writes_quoted(s);
     }
     default: return false;  // a stream reads as an identifier, NULL as nothing
     }
@@ -103,8 +110,7 @@ std::string char_form(uint8_t ch) {
 }
 
 std::string string_form(std::string_view s) {
-    if (s.find('"') == std::string_view::npos &&
-        s.find(static_cast<char>(end_of_input)) == std::string_view::npos) {
+    if (writes_quoted(s)) {
         std::string out = "\"";
         out += s;
         out += '"';
@@ -187,6 +193,26 @@ bool prints_back(const CELL& c) {
     if (c.TAG != SYMTYPE::LST) return atom_prints_back(c);
     list_survey survey;
     return survey.prints_back(c.FIRST);
+}
+
+size_t nesting_depth(const CELL& c, size_t limit) {
+    if (c.TAG != SYMTYPE::LST) return 0;
+    std::vector<const CELLLIST*> open{c.FIRST};
+    size_t deepest = 1;
+    while (!open.empty() && deepest <= limit) {
+        const CELLLIST*& next = open.back();
+        if (!next) {
+            open.pop_back();
+            continue;
+        }
+        const CELL& v = next->VALUE;
+        next = next->NEXT;
+        if (v.TAG == SYMTYPE::LST) {
+            open.push_back(v.FIRST);  // next is not used after this
+            deepest = std::max(deepest, open.size());
+        }
+    }
+    return deepest;
 }
 
 std::string value_form(const CELL& c) {

@@ -25,6 +25,10 @@ bool prints_back(const CELL& c);
 // the image writes them), otherwise a form that rebuilds the value.
 std::string value_form(const CELL& c);
 
+// How deeply lists nest in c: 0 for an atom, 1 for a list of atoms. The walk
+// stops as soon as the depth passes limit, so the result is at most limit + 1.
+size_t nesting_depth(const CELL& c, size_t limit);
+
 // A form that evaluates to the identifier of that name.
 std::string symbol_form(std::string_view name);
 

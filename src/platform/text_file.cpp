@@ -113,18 +113,20 @@ bool text_file::close() {
 
 bool text_file::fill() {
     if (fd_ < 0 || writing_ || error_) return false;
+    // The whole old buffer has been read: its line ends are counted before
+    // the read below overwrites it.
+    if (len_ > 0) {
+        counted_pos_ = std::min(counted_pos_, len_);
+        counted_line_ends_ += static_cast<size_t>(std::count(buf_.get() + counted_pos_, buf_.get() + len_, '\n'));
+        counted_pos_ = len_;
+    }
     ssize_t n;
     do {
         n = ::read(fd_, buf_.get(), buffer_size);
     } while (n < 0 && errno == EINTR);
     if (n < 0) error_ = errno;
     if (n <= 0) return false;
-    // The whole old buffer has been read: its line ends are behind us.
-    if (len_ > 0) {
-        counted_pos_ = std::min(counted_pos_, len_);
-        line_ends_before_buffer_ +=
-            counted_line_ends_ + static_cast<size_t>(std::count(buf_.get() + counted_pos_, buf_.get() + len_, '\n'));
-    }
+    line_ends_before_buffer_ += counted_line_ends_;
     counted_pos_ = 0;
     counted_line_ends_ = 0;
     pos_ = 0;

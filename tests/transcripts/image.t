@@ -310,3 +310,78 @@ Error : REFRESH: The session cannot be saved: .\temp\$func.dat: Is a directory
 [3]> 
 --- expect-file-escaped temp/$globvar.dat
 (SETQ OLD 1)\n
+=== a damaged form in the variables file costs that form only, with one warning
+--- file-escaped temp/$openfil.dat
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+--- file-escaped temp/$fileIds.dat
+\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- file-escaped temp/$filename.dat
+\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- file-escaped temp/$filedirs.dat
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00
+--- file-escaped temp/$filepos.dat
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x01\x00\x00\x00\x00\x00\x00\x00
+--- file-escaped temp/$globvar.dat
+(SETQ C 3)\r\n\r\n(SETQ B (QUOTE (1 2)\r\n\r\n(SETQ D 1/0)\r\n\r\n(SETQ A 1)\r\n
+--- file-escaped temp/$func.dat
+(DEFUN F (X)\r\n    (LIST X C))\r\n
+--- args -c
+--- input
+(LIST A C (F A))
+(BOUNDP 'B)
+(BOUNDP 'D)
+--- output-all
+Warning : part of the saved session cannot be restored (2 forms of .\temp\$globvar.dat); the rest is restored
+
+
+[2]> (1 3 (1 3))
+
+[3]> NIL
+
+[4]> NIL
+
+[5]> 
+=== a cut functions file keeps the definitions before the cut and those of the start-up library
+--- workdir
+--- file-escaped temp/$openfil.dat
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+--- file-escaped temp/$fileIds.dat
+\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- file-escaped temp/$filename.dat
+\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
+--- file-escaped temp/$filedirs.dat
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00
+\x02\x00\x00\x00\x02\x00\x00\x00
+--- file-escaped temp/$filepos.dat
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+\x01\x00\x00\x00\x00\x00\x00\x00
+--- file temp/$globvar.dat
+--- file-escaped temp/$func.dat
+(DEFUN G (X)\r\n    (LIST X X))\r\n(DEFUN ABS (X)\r\n    (QUOTE MINE))\r\n(DEFUN NULL (%X)\r\n    (IF %X (QU
+--- args -c
+--- input
+(G 1)
+(ABS (- 0 2))
+(NULL NIL)
+(REVERSE '(1 2))
+--- output-all
+Warning : part of the saved session cannot be restored (1 form of .\temp\$func.dat); the start-up library is run again and the rest is restored
+
+
+[2]> (1 1)
+
+[3]> MINE
+
+[4]> T
+
+[5]> (2 1)
+
+[6]> 

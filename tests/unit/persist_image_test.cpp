@@ -239,6 +239,48 @@ TEST_F(SavedImage, StreamWhoseFileVanishedComesBackClosedWithAWarning) {
     EXPECT_EQ(FINDVAR(R.symbols.intern("A"))->value.INTVAL, -5);
 }
 
+// A variables file longer than the reader's buffer, damaged near its end:
+// every other form comes back, the damaged one is named in one warning, and
+// a string holding a line end and "(" does not pass for the start of a form.
+TEST_F(SavedImage, DamagedFormCostsOnlyItselfInALongVariablesFile) {
+    constexpr int count = 3000;
+    const std::string tricky = "x\n(SETQ V1 666)\n";
+    {
+        scripted_console screen("");
+        interp I(screen);
+        VARTABLE* rec = nullptr;
+        for (int i = 0; i < count; ++i)
+            PUSHVAR(I, I.GLOBALVAR, I.symbols.intern("V" + std::to_string(i)),
+                    CELL::string("value number " + std::to_string(i) + " of the long file"), rec);
+        PUSHVAR(I, I.GLOBALVAR, I.symbols.intern("TRICKY"), CELL::string(tricky), rec);
+        ASSERT_TRUE(save_image(I)) << screen.output();
+    }
+    std::string vars = read("temp/$globvar.dat");
+    ASSERT_GT(vars.size(), size_t{1} << 17);
+    // The form of V5, one of the last, loses its closing parenthesis.
+    size_t at = vars.find("(SETQ V5 ");
+    ASSERT_NE(at, std::string::npos);
+    vars.erase(vars.find(')', at), 1);
+    write("temp/$globvar.dat", vars);
+
+    scripted_console screen("");
+    interp R(screen);
+    INITFILES(R);
+    RESTORE(R);
+    EXPECT_EQ(screen.output(),
+              "Warning : part of the saved session cannot be restored (1 form of .\\temp\\$globvar.dat); the rest is "
+              "restored\r\n");
+    EXPECT_EQ(FINDVAR(R.symbols.intern("V5")), nullptr);
+    for (int i : {0, 1, 4, 6, count - 1}) {
+        VARTABLE* v = FINDVAR(R.symbols.intern("V" + std::to_string(i)));
+        ASSERT_NE(v, nullptr) << i;
+        EXPECT_EQ(v->value.TEXT->view(), "value number " + std::to_string(i) + " of the long file");
+    }
+    VARTABLE* t = FINDVAR(R.symbols.intern("TRICKY"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->value.TEXT->view(), tricky);
+}
+
 TEST_F(SavedImage, FileNameWithALineEndIsRefusedRatherThanShiftingTheRecords) {
     scripted_console screen("");
     interp I(screen);

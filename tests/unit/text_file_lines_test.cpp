@@ -74,6 +74,30 @@ TEST(text_file_lines, CountMatchesTheLineEndsReadAcrossBuffers) {
     fs::remove_all(tmpl);
 }
 
+// The count taken only now and then: the bytes not yet counted when a read
+// refills the buffer are counted all the same.
+TEST(text_file_lines, CountTakenRarelyStillCoversEveryBuffer) {
+    char tmpl[] = "/tmp/tarvo-lines-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    fs::path file = fs::path(tmpl) / "lines.txt";
+    std::string content = many_lines(300000);
+    std::ofstream(file, std::ios::binary) << content;
+    size_t lines = static_cast<size_t>(std::count(content.begin(), content.end(), '\n'));
+    for (size_t every : {size_t{1}, size_t{997}, lines}) {
+        text_file f;
+        f.bind(file.string());
+        ASSERT_TRUE(f.open_read());
+        size_t read = 0, first_wrong = 0;
+        while (!f.at_end()) {
+            f.read_line();
+            if (++read % every == 0 && f.line_ends_read() != read && first_wrong == 0) first_wrong = read;
+        }
+        EXPECT_EQ(first_wrong, 0u) << "queried every " << every;
+        EXPECT_EQ(f.line_ends_read(), lines) << "queried every " << every;
+    }
+    fs::remove_all(tmpl);
+}
+
 TEST(text_file_lines, ReadsACopyOfADescriptorAndLeavesTheOriginalOpen) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
