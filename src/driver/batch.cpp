@@ -73,9 +73,10 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
         while (!I.STOP && !termination_signal()) {
             I.EXIT_CODE = true;
             if (!next_form_starts(I)) {
-                // A Ctrl-C while the program waits for its next form (a slow
-                // pipe) only ends that wait: reported, then read on.
-                if (!interrupt_pending()) break;
+                // A request that stopped the read early (a Ctrl-C while the
+                // program waits on a slow pipe, the memory bound) is reported
+                // as the error of that place; then the run reads on.
+                if (!stop_requested()) break;
                 where = source.name + ":" + std::to_string(look_line(I)) + ": ";
                 report_stop_request(I);
                 status = batch_form_failed;

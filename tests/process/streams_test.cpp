@@ -178,6 +178,22 @@ TEST(FifoWithoutWriter, OpenGivesWayToCtrlC) {
     EXPECT_NE(session.screen().find("?..> 3\r\n"), std::string::npos) << session.screen();
 }
 
+// A run reading its program from a pipe that has nothing yet: Ctrl-C ends
+// that wait as the error of that place, and the forms typed after it run.
+TEST(RunFromAPipe, CtrlCWhileWaitingForTheNextFormReadsOn) {
+    child_options from_pipe;
+    from_pipe.args = {"-"};
+    child run(fresh_folder(), from_pipe);
+    run.type("(SETQ A 1)\n");
+    ASSERT_TRUE(run.wait_until_sleeping_in("pipe_read"));
+    run.signal(SIGINT);
+    ASSERT_TRUE(run.wait_for("Error : Interrupted\n")) << run.screen();
+    run.type("(PRINC (+ A 4))\n");
+    run.end_input();
+    EXPECT_EQ(run.finish(), 1);
+    EXPECT_EQ(run.screen(), "-:2: Error : Interrupted\n5");
+}
+
 // A -c start whose saved stream now gives a line that never ends (the file
 // was replaced) does not hang: SIGTERM ends it.
 TEST(EndlessSavedStream, RestartGivesWayToSigterm) {
