@@ -1,6 +1,7 @@
 #include "glyphset.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,8 +80,15 @@ outcome LOAD(std::string_view path, font_adapter& adapter, conventional_memory& 
     std::string host_path;
     if (!resolve_dos_path(path, host_path)) return open_failure(path, ENOENT);
 
-    file_handle file(::open(host_path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a FIFO would hold the open until some writer came.
+    file_handle file(::open(host_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return open_failure(path, errno);
+    // A FIFO or a device is no font: its reads could wait for ever.
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return open_failure(path, errno);
+    if (!S_ISREG(info.st_mode))
+        return failure(status_access_denied,
+                       "cannot open font file " + quoted(path) + ": not a regular file (error 5)");
 
     std::uint16_t selector = 0;
     std::uint16_t segment = 0;

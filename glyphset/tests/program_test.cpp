@@ -1,9 +1,13 @@
 // The program as the scripts run it, through the simulated adapter.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "test_support.h"
 
@@ -136,8 +140,26 @@ INSTANTIATE_TEST_SUITE_P(
                       failing_font{"empty_argument", "", std::nullopt, 2, "(error 2)"},
                       failing_font{"one_byte_short", "f.fnt", 2047, 100, "(error 100)"},
                       failing_font{"empty_file", "f.fnt", 0, 100, "holds only 0 bytes"},
-                      failing_font{"directory_as_font", "folder.fnt", std::nullopt, 5, "(error 5)"}),
+                      failing_font{"directory_as_font", "folder.fnt", std::nullopt, 5, "(error 5)"},
+                      failing_font{"device_as_font", "/dev/zero", std::nullopt, 5, "not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(program_test, fifo_is_refused_without_waiting_for_a_writer) {
+    std::string fifo = dir / "pipe.fnt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A writer that comes and goes without a byte: a program that waits in
+    // the open gets an empty font instead of hanging the test.
+    std::thread writer([&] { ::close(::open(fifo.c_str(), O_WRONLY)); });
+
+    run_result r = glyphset({"pipe.fnt"});
+    int release = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // lets the writer go
+    writer.join();
+    ::close(release);
+
+    EXPECT_EQ(r.exit_code, 5);
+    EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+    expect_device_unchanged();
+}
 
 TEST_F(program_test, no_argument_prints_usage_and_writes_nothing) {
     run_result r = glyphset({});

@@ -72,7 +72,17 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
         watch_stack_limit(&I.stack_limit, I.stack_limit.load());
         while (!I.STOP && !termination_signal()) {
             I.EXIT_CODE = true;
-            if (!next_form_starts(I)) break;
+            if (!next_form_starts(I)) {
+                // A request that stopped the read early (a Ctrl-C while the
+                // program waits on a slow pipe, the memory bound) is reported
+                // as the error of that place; then the run reads on.
+                if (!stop_requested()) break;
+                where = source.name + ":" + std::to_string(look_line(I)) + ": ";
+                report_stop_request(I);
+                status = batch_form_failed;
+                GETCHAR(I);
+                continue;
+            }
             where = source.name + ":" + std::to_string(look_line(I)) + ": ";
             node_ref code(SCAN(I));
             if (!I.EXIT_CODE) {
@@ -82,6 +92,8 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
                 continue;
             }
             EVAL(I, code.get(), I.RESULT);
+            // The form's output goes to the files now; a failure is its error.
+            if (!I.STOP) flush_streams(I);
             if (!I.EXIT_CODE) status = batch_form_failed;
             else if (!I.STOP) remember_result(I);
         }
@@ -93,14 +105,17 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
         I.INPUTFILE = 0;
         I.comments_end_at_lf_in = 0;
     }
+    // After REFRESH the saved image stands as written, and the exit is its 10.
+    if (!I.session_saved) {
+        where = source.name + ": ";
+        end_session_streams(I);
+        if (I.exit_status != 0) status = batch_form_failed;
+    }
     I.error_report = nullptr;
     I.EXIT_CODE = true;
-    // After REFRESH the saved image stands as written, and the exit is its 10.
-    if (!I.session_saved) CLOSEALL(I);
     screen.flush();
     unwatch_stack_limit();
-    if (int sig = termination_signal()) return exit_code_for_signal(sig);
-    if (I.session_saved) return I.exit_status;
+    if (termination_signal() || I.session_saved) return session_exit_code(I);
     return status;
 }
 

@@ -1,5 +1,7 @@
 #include "driver/session.h"
 
+#include <signal.h>
+
 #include "driver/completion.h"
 #include "driver/errors.h"
 #include "eval/eval.h"
@@ -35,6 +37,7 @@ void INIT(interp& I) {
     if (!I.args.empty() && I.args[0] == "-c") RESTORE(I);
     else fresh_start(I);
     I.STOP = false;
+    flush_streams(I);  // what the library or the restore wrote, before the keyboard
     WRITEPROMPT(I);
     GETCHAR(I);
 }
@@ -84,7 +87,11 @@ void READ_EVAL_PRINT(interp& I) {
         return;
     }
     EVAL(I, code.get(), I.RESULT);
+    // The end of the session writes and closes every stream.
     if (I.STOP) return;
+    // A form typed at the keyboard has ended: its output goes to the files,
+    // and a failure is its error. A form of a LOAD belongs to the LOAD.
+    if (FROMKEYBOARD(I)) flush_streams(I);
     if (!I.EXIT_CODE) {
         if (!I.error_report) I.con.write("?..> ");
         return;
@@ -106,10 +113,24 @@ int run_session(interp& I) {
         I.EXIT_CODE = true;
         READ_EVAL_PRINT(I);
     }
-    if (!I.session_saved) CLOSEALL(I);
+    if (!I.session_saved) end_session_streams(I);
     I.con.flush();
     unwatch_stack_limit();
-    if (int sig = termination_signal()) return exit_code_for_signal(sig);
+    return session_exit_code(I);
+}
+
+void end_session_streams(interp& I) {
+    // Output that cannot reach its file is reported and fails the process.
+    if (!close_all_streams(I)) I.exit_status = 1;
+    CLOSEALL(I);
+}
+
+int session_exit_code(const interp& I) {
+    int sig = termination_signal();
+    // A screen closed under the session (a reader like head that has had
+    // enough) ended it as QUIT does; the text it lost is a failed write.
+    if (sig == SIGPIPE) return 1;
+    if (sig) return exit_code_for_signal(sig);
     return I.exit_status;
 }
 

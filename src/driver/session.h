@@ -25,6 +25,12 @@ void STAR(interp& I, int n, CELL& result);
 
 // The whole session: INIT, the loop until STOP, CLOSEALL. Returns the exit code.
 int run_session(interp& I);
+// The end of a session that did not REFRESH: every stream closed (a failure
+// reported, exit status 1), then CLOSEALL records the stream table.
+void end_session_streams(interp& I);
+// The exit code of a session that has ended: a termination's, 1 when the
+// screen was closed under it, else the session's own.
+int session_exit_code(const interp& I);
 
 }  // namespace tarvo
 

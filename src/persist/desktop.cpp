@@ -8,7 +8,7 @@
 #include "persist/value_forms.h"
 #include "persist/safe_files.h"
 #include "printer/printer.h"
-#include "streams/file_table.h"
+#include "streams/streams.h"
 #include "values/interp.h"
 
 namespace tarvo {
@@ -22,6 +22,14 @@ bool put_checked(interp& I, std::string_view text) {
         return true;
     }
     return I.FILES[I.OUTPUTFILE].FILEVAR.write(text);
+}
+
+// A definition written to a stream: a failure to write it is reported
+// with the file's name and the reason, like any other stream write.
+void written_out(interp& I, int16_t slot, bool written) {
+    FILEENTRY& f = I.FILES[slot];
+    if (!written) report_file_error(I, "write to", f.FILENAME, f.FILEVAR);
+    else flush_stream(I, slot);
 }
 
 bool open_for_output(const interp& I, int16_t slot) {
@@ -116,7 +124,7 @@ void SAVEFUNC(interp& I, CELLLIST* args, CELL& result) {
             I.OUTPUTFILE = I.DESKFILEID;
             bool written = PUTFUNCTION(I, *entry);
             I.OUTPUTFILE = saved;
-            if (!written) ERROR(I, "Function SAVE-FUNC: The desktop file cannot be written");
+            written_out(I, I.DESKFILEID, written);
         }
     }
     result = CELL::truth(I.EXIT_CODE);
@@ -152,10 +160,12 @@ void WRITEFUNC(interp& I, CELLLIST* args, CELL&) {
         I.OUTPUTFILE = slot;
     }
     FUNCTABLE* entry = nullptr;
+    int16_t slot = I.OUTPUTFILE;
     if (!INTABLE(name.SYM, entry)) {
         ERROR(I, "Function WRITE-FUNC: Unknown function name");
-    } else if (!PUTFUNCTION(I, *entry)) {
-        ERROR(I, "Function WRITE-FUNC: The stream cannot be written");
+    } else {
+        bool written = PUTFUNCTION(I, *entry);
+        if (slot > 0) written_out(I, slot, written);
     }
     I.OUTPUTFILE = saved;
 }

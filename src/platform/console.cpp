@@ -59,6 +59,7 @@ public:
         while (done < out_.size()) {
             ssize_t n = ::write(STDOUT_FILENO, out_.data() + done, out_.size() - done);
             if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EPIPE) screen_closed();
             if (n <= 0) break;  // the screen is gone; nothing useful to do
             done += static_cast<size_t>(n);
         }
@@ -108,6 +109,18 @@ public:
     }
 
 private:
+    // Nobody reads the screen any more (head has had enough): the session
+    // ends as after QUIT, every stream written and closed.
+    void screen_closed() {
+        if (closed_) return;
+        closed_ = true;
+        eof_ = true;
+        static constexpr char note[] = "tarvo: the screen (standard output) was closed; the session ends\n";
+        ssize_t ignored = ::write(STDERR_FILENO, note, sizeof note - 1);
+        (void)ignored;
+        request_termination(SIGPIPE);
+    }
+
     // The text after the last line break (the prompt) is drawn by the
     // editor, which redraws it along with the line.
     bool read_edited_line(std::string& line) {
@@ -158,6 +171,7 @@ private:
     char in_buf_[4096];
     size_t in_pos_ = 0, in_len_ = 0;
     bool eof_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace

@@ -73,6 +73,19 @@ bool interrupt_pending() { return interrupt_flag.load(); }
 
 int termination_signal() { return termination.load(); }
 
+void request_termination(int sig) {
+    int none = 0;
+    termination.compare_exchange_strong(none, sig);
+    trip_stack_limit();
+}
+
+bool stop_requested() {
+    if (interrupt_flag.load() || termination.load()) return true;
+    // The memory bound and the fuzzer's watchdog only raise the limit.
+    std::atomic<uintptr_t>* limit = watched.load();
+    return limit && limit->load(std::memory_order_relaxed) == UINTPTR_MAX;
+}
+
 void install_signal_handlers() {
     struct sigaction sa = {};
     sigemptyset(&sa.sa_mask);
@@ -82,6 +95,9 @@ void install_signal_handlers() {
     sa.sa_handler = on_termination;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGHUP, &sa, nullptr);
+    sa.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &sa, nullptr);
+    sigaction(SIGXFSZ, &sa, nullptr);
 }
 
 }  // namespace tarvo

@@ -31,11 +31,21 @@ bool interrupt_pending();
 // SIGTERM or SIGHUP: the session is to close its streams and end. The
 // signal number, or 0 when none came.
 int termination_signal();
+// Ends the session as a termination by sig would; for causes found by the
+// program itself (SIGPIPE: the screen is gone). A second request is ignored.
+void request_termination(int sig);
+
+// True while a request (Ctrl-C, a termination, the memory bound) waits for
+// the next stack check: long reads and blocking waits give up at once, so
+// that the check comes. Async-signal-safe.
+bool stop_requested();
 
 // Installs the handlers of SIGINT, SIGTERM and SIGHUP (without SA_RESTART,
 // so a blocked read returns EINTR). A second Ctrl-C while the first is still
 // unconsumed ends the process with exit code 130; a second SIGTERM or SIGHUP
 // while the first is unconsumed ends it with 128 + the signal number.
+// SIGPIPE and SIGXFSZ are ignored: a closed screen and a file-size limit
+// become failed writes, which the session reports, instead of a death.
 void install_signal_handlers();
 
 // Exit code of a process ended by a signal, by the shell's convention.

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/dos_path.h"
+#include "platform/interrupts.h"
 
 namespace tarvo {
 
@@ -16,27 +17,36 @@ bool text_file::open_with(int flags, bool writing) {
     close();
     error_ = 0;
     int fd;
+    // A FIFO without a writer blocks the open: a Ctrl-C or a termination
+    // ends the wait (the handlers do not restart it).
     do {
         fd = ::open(resolve_dos_path(path_).c_str(), flags | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    } while (fd < 0 && errno == EINTR && !stop_requested());
     if (fd < 0) {
         error_ = errno;
         return false;
     }
     // A folder opens for reading on Linux but is no text file.
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    bool known = fstat(fd, &st) == 0;
+    if (known && S_ISDIR(st.st_mode)) {
         ::close(fd);
         error_ = EISDIR;
         return false;
     }
     adopt(fd, writing);
+    if (known) {
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
+    }
     return true;
 }
 
 void text_file::adopt(int fd, bool writing) {
     if (!buf_) buf_ = std::make_unique<char[]>(buffer_size);
     fd_ = fd;
+    device_ = 0;
+    inode_ = 0;
     writing_ = writing;
     hit_end_ = false;
     pos_ = 0;
@@ -121,7 +131,10 @@ bool text_file::fill() {
         counted_pos_ = len_;
     }
     ssize_t n;
+    // An endless line (/dev/zero) or a FIFO that keeps its writer waiting
+    // gives up when asked to, before reading: no byte is lost.
     do {
+        if (stop_requested()) return false;
         n = ::read(fd_, buf_.get(), buffer_size);
     } while (n < 0 && errno == EINTR);
     if (n < 0) error_ = errno;
@@ -184,6 +197,9 @@ bool text_file::flush() {
     if (fd_ < 0 || !writing_) return true;
     size_t waiting = waiting_;
     waiting_ = 0;
+    // A failure is reported by the write or flush that meets it; a file that
+    // failed earlier and holds nothing back loses nothing now.
+    if (waiting == 0) return true;
     // What could not be written is dropped: it would fail again and again.
     if (error_) return false;
     return write_out(buf_.get(), waiting);
@@ -198,6 +214,10 @@ bool text_file::write(std::string_view s) {
     std::memcpy(buf_.get() + waiting_, s.data(), s.size());
     waiting_ += s.size();
     return true;
+}
+
+bool text_file::same_file(const text_file& other) const {
+    return is_open() && other.is_open() && inode_ != 0 && device_ == other.device_ && inode_ == other.inode_;
 }
 
 bool text_file::missing() const { return error_ == ENOENT; }

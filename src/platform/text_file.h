@@ -32,6 +32,10 @@ public:
     bool reading() const { return fd_ >= 0 && !writing_; }
     bool writing() const { return fd_ >= 0 && writing_; }
 
+    // Reads end early, as at the end of the data, while stop_requested()
+    // (platform/interrupts.h): a Ctrl-C, a termination or the memory bound
+    // waits for the evaluator's check, and the caller is to look for it.
+
     // End of the data: no more bytes, or the next byte is 26.
     bool at_end();
     // The next byte, or 26 at the end of the data (nothing consumed then). A
@@ -57,6 +61,9 @@ public:
     bool write_line_end() { return write("\r\n"); }
     bool flush();  // false when the buffered data could not be written
 
+    // Both are open on one file, under whatever names.
+    bool same_file(const text_file& other) const;
+
     // A read or write failed since the file was opened.
     bool failed() const { return error_ != 0; }
     // The last open failed because the file does not exist.
@@ -75,6 +82,7 @@ private:
     static constexpr int not_regular = -1;  // error_ of open_write_regular
 
     int fd_ = -1;
+    unsigned long device_ = 0, inode_ = 0;  // of the open file; 0 when unknown
     bool writing_ = false;
     bool hit_end_ = false;  // the last read_char found no byte
     int error_ = 0;         // errno of the last failure

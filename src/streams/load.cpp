@@ -42,7 +42,9 @@ void LOADFILE(interp& I, std::string_view name, CELL& result, bool verbose) {
     text_file& file = I.FILES[I.INPUTFILE].FILEVAR;
     file.bind(name);
     if (!file.open_read()) {
-        if (!(file.missing() && is_start_up(I, name, entry_input))) report_file_error(I, "open", name, file);
+        // A FIFO without a writer waits in the open until a Ctrl-C.
+        bool quiet = report_stop_request(I) || (file.missing() && is_start_up(I, name, entry_input));
+        if (!quiet) report_file_error(I, "open", name, file);
         I.INPUTFILE = entry_input;
         return;
     }
@@ -67,8 +69,12 @@ void LOAD(interp& I, CELLLIST* args, CELL& result) {
         CELL name;
         EVAL(I, args, name);
         if (I.THROWN) return;
-        if (!I.EXIT_CODE || name.TAG != SYMTYPE::ID) EXPECTED(I, "Function LOAD: Filename");
-        else LOADFILE(I, name.name(), result, true);
+        if (!I.EXIT_CODE || name.TAG != SYMTYPE::ID) {
+            EXPECTED(I, "Function LOAD: Filename");
+        } else {
+            flush_streams(I);  // the file may be one just written
+            LOADFILE(I, name.name(), result, true);
+        }
     }
     if (I.LOOK == end_of_input) I.LOOK = ' ';
     result = CELL::truth(true);

@@ -87,7 +87,8 @@ void OPENFILE(interp& I, CELLLIST* args, CELL& result) {
     bool opened = output ? f.FILEVAR.open_append() : f.FILEVAR.open_read();
     if (!opened) {
         f.ISOPEN = false;
-        report_file_error(I, "open", f.FILENAME, f.FILEVAR);
+        // A FIFO without a writer waits in the open until a Ctrl-C.
+        if (!report_stop_request(I)) report_file_error(I, "open", f.FILENAME, f.FILEVAR);
         return;
     }
     result = CELL::file(f.STREAMNAME);
@@ -123,6 +124,7 @@ void CLOSEFILE(interp& I, CELLLIST* args, CELL& result) {
         ERROR(I, msg);
         return;
     }
+    flush_streams(I);
     close_stream(I, slot);
     f.ISOPEN = false;
 }

@@ -45,6 +45,8 @@ int16_t input_stream(interp& I, CELLLIST* args, std::string_view what) {
 void READLINE(interp& I, CELLLIST* args, CELL& result) {
     result = CELL::string("");
     if (!args) {
+        // What the user is asked for may depend on what was written.
+        flush_streams(I);
         // Drop the line end after the typed form, but never wait for a new
         // keyboard line only to throw its first character away.
         bool keyboard_has_more = I.keyboard_pos < I.keyboard_line.size();
@@ -57,10 +59,16 @@ void READLINE(interp& I, CELLLIST* args, CELL& result) {
     int16_t slot = input_stream(I, args, "Function READ-LINE: File Ident");
     if (slot == 0) return;
     FILEENTRY& f = I.FILES[slot];
-    if (f.FILEVAR.at_end()) {
+    flush_streams_into(I, slot);
+    bool at_end = f.FILEVAR.at_end();
+    std::string line;
+    if (!at_end) line = f.FILEVAR.read_line();
+    // A line that never ends (/dev/zero) is given up on a Ctrl-C: not counted.
+    if (report_stop_request(I)) return;
+    if (at_end) {
         result = CELL::truth(false);
     } else {
-        result = CELL::string(f.FILEVAR.read_line());
+        result = CELL::string(line);
         ++f.LINECOUNT;
     }
     if (f.FILEVAR.failed()) report_file_error(I, "read", f.FILENAME, f.FILEVAR);
@@ -68,12 +76,14 @@ void READLINE(interp& I, CELLLIST* args, CELL& result) {
 
 void EVAL_READ(interp& I, CELLLIST* args, CELL& result) {
     if (!args) {
+        flush_streams(I);
         read_form(I, result);
         return;
     }
     int16_t slot = input_stream(I, args, "Function READ: File identifier");
     if (slot == 0) return;
     FILEENTRY& f = I.FILES[slot];
+    flush_streams_into(I, slot);
     // The look-ahead of the interrupted input is kept aside, and the one the
     // stream leaves goes back into the stream: no character of either is lost.
     int16_t saved_input = I.INPUTFILE;
@@ -84,6 +94,7 @@ void EVAL_READ(interp& I, CELLLIST* args, CELL& result) {
     f.FILEVAR.unread_char();
     I.INPUTFILE = saved_input;
     I.LOOK = saved_look;
+    if (report_stop_request(I)) return;
     if (f.FILEVAR.failed()) report_file_error(I, "read", f.FILENAME, f.FILEVAR);
 }
 

@@ -1,5 +1,6 @@
 // Turning FILE values into usable slots, and the life of a slot's file.
 #include "driver/errors.h"
+#include "platform/interrupts.h"
 #include "streams/streams.h"
 #include "values/interp.h"
 
@@ -52,11 +53,37 @@ int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction) {
     return 0;
 }
 
-bool flush_stream(interp& I, int16_t slot) {
+namespace {
+
+// Writes out what slot's stream holds back, reporting a failure.
+bool write_out_stream(interp& I, int16_t slot) {
     FILEENTRY& f = I.FILES[slot];
     if (f.FILEVAR.flush()) return true;
-    if (I.EXIT_CODE) report_file_error(I, "write to", f.FILENAME, f.FILEVAR);
+    report_file_error(I, "write to", f.FILENAME, f.FILEVAR);
     return false;
+}
+
+bool holds_output(const FILEENTRY& f) { return f.ISOPEN && f.FILEVAR.writing(); }
+
+}  // namespace
+
+bool flush_stream(interp& I, int16_t slot) { return write_out_stream(I, slot); }
+
+bool flush_streams(interp& I) {
+    bool ok = true;
+    for (int16_t slot = 1; slot <= last_slot; ++slot)
+        if (holds_output(I.FILES[slot]) && !write_out_stream(I, slot)) ok = false;
+    return ok;
+}
+
+bool flush_streams_into(interp& I, int16_t slot) {
+    bool ok = true;
+    const text_file& read = I.FILES[slot].FILEVAR;
+    for (int16_t w = 1; w <= last_slot; ++w) {
+        const FILEENTRY& f = I.FILES[w];
+        if (holds_output(f) && f.FILEVAR.same_file(read) && !write_out_stream(I, w)) ok = false;
+    }
+    return ok;
 }
 
 bool close_stream(interp& I, int16_t slot) {
@@ -70,9 +97,18 @@ bool close_stream(interp& I, int16_t slot) {
 
 bool close_all_streams(interp& I) {
     bool ok = true;
-    for (int16_t slot = 1; slot <= last_slot; ++slot)
-        if (I.FILES[slot].ISOPEN && !close_stream(I, slot)) ok = false;
+    for (int16_t slot = 1; slot <= last_slot; ++slot) {
+        FILEENTRY& f = I.FILES[slot];
+        if (!f.ISOPEN) continue;
+        bool lost = f.FILEVAR.writing() && f.FILEVAR.failed();
+        if (f.FILEVAR.close() && !lost) continue;
+        // Said again, though a form may have reported it: it is why the exit code is 1.
+        report_file_error(I, "write to", f.FILENAME, f.FILEVAR);
+        ok = false;
+    }
     return ok;
 }
+
+bool report_stop_request(interp& I) { return stop_requested() && stack_exhausted(I); }
 
 }  // namespace tarvo

@@ -35,15 +35,34 @@ std::string OCTAL(int16_t n);
 // The slot of the stream that a FILE value names, when it is open in the
 // given direction; otherwise ERROR has been called and the result is 0.
 int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction);
-// Writes out what slot's stream holds back; on a failure ERROR has been
-// called (unless an error is already pending) and the result is false.
+// Output reaches a stream's file no later than the end of the top-level form
+// that wrote it (a LOAD and all it runs are one form), before a READ or
+// READ-LINE of the same file or of the keyboard, before LOAD and CLOSE, and
+// at the end of the session. Each failure is an error of the form that met it.
+
+// The flush at the end of each output operator (WRITE, WRITE-LINE, FORMAT,
+// SAVE-FUNC, WRITE-FUNC) on slot; false after a reported failure. The rule
+// above holds without it: it only puts each call's text on the disk at once.
 bool flush_stream(interp& I, int16_t slot);
+// Writes out what every open output stream holds back: the end of a
+// top-level form, and the other points of the rule. Each failure is reported
+// through ERROR; false when there was one.
+bool flush_streams(interp& I);
+// Before reading slot: writes out the output streams open on the same file.
+bool flush_streams_into(interp& I, int16_t slot);
 // Closes slot's file; a failure to write its last data is reported through
 // ERROR. ISOPEN is left to the caller.
 bool close_stream(interp& I, int16_t slot);
 // Closes the file of every stream slot (1..20) whose ISOPEN is set, so that
-// all output reaches the disk; ISOPEN itself is kept. For the end of a session.
+// all output reaches the disk; ISOPEN itself is kept. For the end of a
+// session: a stream whose output could not all be written, now or earlier,
+// is reported again and makes the result false (the process then ends with
+// exit code 1).
 bool close_all_streams(interp& I);
+// A read or an open that gave up for a pending Ctrl-C, termination or memory
+// bound (platform/text_file.h): reports it as the evaluator's next check
+// would, and returns true; false when nothing was pending.
+bool report_stop_request(interp& I);
 // "Cannot <what> file NAME: reason".
 void report_file_error(interp& I, std::string_view what, std::string_view name, const text_file& f);
 

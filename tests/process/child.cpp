@@ -39,8 +39,11 @@ child::child(const std::filesystem::path& folder, const child_options& options) 
         close(from_child[1]);
         if (chdir(folder.c_str()) != 0) _exit(126);
         for (const std::string& e : options.env) putenv(strdup(e.c_str()));
+        // The test program ignores SIGPIPE; the program under test must
+        // not inherit that, nor anything else that would hide its own faults.
+        ::signal(SIGPIPE, SIG_DFL);
+        ::signal(SIGXFSZ, SIG_DFL);
         if (options.file_size_limit >= 0) {
-            ::signal(SIGXFSZ, SIG_IGN);
             rlimit r = {static_cast<rlim_t>(options.file_size_limit), static_cast<rlim_t>(options.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &r);
         }
@@ -82,6 +85,7 @@ void child::end_input() {
 void child::signal(int sig) { kill(pid_, sig); }
 
 bool child::read_some() {
+    if (out_ < 0) return false;
     pollfd p = {out_, POLLIN, 0};
     if (poll(&p, 1, hang_guard_ms) <= 0) return false;
     char buf[4096];
@@ -127,6 +131,35 @@ bool child::wait_until_blocked_writing_screen() {
         usleep(1000);
     }
     return false;
+}
+
+bool child::wait_until_sleeping_in(std::string_view kernel_function) {
+    fs::path tasks = fs::path("/proc") / std::to_string(pid_) / "task";
+    for (int waited = 0; waited < hang_guard_ms; ++waited) {
+        std::error_code ec;
+        for (const fs::directory_entry& t : fs::directory_iterator(tasks, ec))
+            if (read_file(t.path() / "wchan").find(kernel_function) != std::string::npos) return true;
+        if (ec) return false;
+        usleep(1000);
+    }
+    return false;
+}
+
+bool child::wait_until_read_more_than(unsigned long long bytes) {
+    fs::path io = fs::path("/proc") / std::to_string(pid_) / "io";
+    for (int waited = 0; waited < hang_guard_ms; ++waited) {
+        std::string text = read_file(io);
+        size_t at = text.find("rchar:");
+        if (at == std::string::npos) return false;
+        if (std::strtoull(text.c_str() + at + 6, nullptr, 10) > bytes) return true;
+        usleep(1000);
+    }
+    return false;
+}
+
+void child::close_screen() {
+    close(out_);
+    out_ = -1;
 }
 
 namespace {

@@ -17,7 +17,7 @@ extern std::string tarvo_program;
 struct child_options {
     std::vector<std::string> args;
     std::vector<std::string> env;  // NAME=VALUE added to the environment
-    long file_size_limit = -1;     // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored
+    long file_size_limit = -1;     // RLIMIT_FSIZE in bytes; the program must survive it itself
 };
 
 class child {
@@ -40,6 +40,14 @@ public:
     // Waits, reading nothing, until the process is held up writing its
     // screen because the pipe is full.
     bool wait_until_blocked_writing_screen();
+    // Waits until one of its threads sleeps in a kernel function whose name
+    // holds the text (as /proc shows it: wait_for_partner for the open of a
+    // FIFO without a writer).
+    bool wait_until_sleeping_in(std::string_view kernel_function);
+    // Waits until it has read more than this many bytes from files.
+    bool wait_until_read_more_than(unsigned long long bytes);
+    // Stops reading its screen, as head does when it has had enough.
+    void close_screen();
     // Reads the rest of the screen and waits for the exit; the exit code,
     // or 128 + the signal that killed it.
     int finish();

@@ -234,3 +234,33 @@ T
     (LIST (QUOTE *) 3.0000000000000004E-001 (QUOTE R))))
 (DEFUN NEG ()
     (LIST (- 0 5) "q"))
+=== a definition written to a stream is in its file for a read or a LOAD later in the same form
+--- input
+(DEFUN SQ (X) (* X X))
+(OPEN "defs.lsp" :DIRECTION :OUTPUT)
+(SETQ IN (OPEN "DEFS.LSP"))
+(LIST (WRITE-FUNC (QUOTE SQ) STREAM01) (READ-LINE IN) (READ-LINE IN))
+(LIST (DEFUN SQ (X) (+ X X)) (WRITE-FUNC (QUOTE SQ) STREAM01) (DEFUN SQ (X) (- X X)) (LOAD (QUOTE DEFS.LSP)))
+(SQ 3)
+--- output
+
+
+[1]> SQ
+
+[2]> STREAM01
+
+[3]> STREAM02
+
+[4]> ( "(DEFUN SQ (X)" "    (* X X))")
+
+[5]> DEFS.LSP Loaded
+(SQ  SQ T)
+
+[6]> 6
+
+[7]> 
+--- expect-file defs.lsp
+(DEFUN SQ (X)
+    (* X X))
+(DEFUN SQ (X)
+    (+ X X))

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/interrupts.h"
 #include "platform/text_file.h"
 
 namespace tarvo {
@@ -170,6 +171,24 @@ TEST_F(text_file_test, FailuresAreReportedNotSwallowed) {
     EXPECT_FALSE(f.write("x"));
     EXPECT_EQ(f.read_line(), "abc");
     EXPECT_EQ(get("in"), "abc");
+}
+
+// A pending Ctrl-C ends a read that needs the disk, as at the end of the
+// data; once it is taken, the read goes on from the same byte.
+TEST_F(text_file_test, APendingInterruptStopsTheReadWithoutLosingAByte) {
+    std::string content = std::string((size_t{1} << 16) + 10, 'a') + "\r\nnext\r\n";
+    put("long", content);
+    text_file f;
+    open(f, "long");
+    EXPECT_EQ(f.read_char(), 'a');  // the first buffer is in
+    request_interrupt();
+    EXPECT_EQ(f.read_line().size(), 255u);  // stopped at the end of the first buffer
+    EXPECT_TRUE(f.at_end());
+    EXPECT_TRUE(take_interrupt());
+    EXPECT_FALSE(f.at_end());
+    EXPECT_EQ(f.read_line().size(), 10u);  // the rest of the long line, not one byte short
+    EXPECT_EQ(f.read_line(), "next");
+    EXPECT_FALSE(f.failed());
 }
 
 }  // namespace
