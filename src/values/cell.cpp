@@ -52,6 +52,9 @@ bool take_memory_exhausted() {
     return true;
 }
 
+void count_value_bytes(size_t bytes) { count_alloc(bytes); }
+void uncount_value_bytes(size_t bytes) { count_free(bytes); }
+
 text* make_text(std::string_view s) {
     size_t n = s.size() > max_text ? max_text : s.size();
     void* mem = std::malloc(text_bytes(n));

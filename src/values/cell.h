@@ -213,6 +213,10 @@ size_t memory_limit();
 size_t live_value_bytes();
 // True once after each crossing of the bound; widens the bound for the report.
 bool take_memory_exhausted();
+// Memory of values other than nodes and texts (the symbols), counted
+// against the same bound.
+void count_value_bytes(size_t bytes);
+void uncount_value_bytes(size_t bytes);
 
 // Length of a node chain.
 inline size_t chain_length(const CELLLIST* p) {
