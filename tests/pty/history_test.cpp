@@ -95,6 +95,16 @@ TEST_F(history, APathThatIsNoFileIsLeftAlone) {
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
+// Nor is a file that holds something else than a history.
+TEST_F(history, AFileThatIsNoHistoryIsLeftAlone) {
+    std::ofstream(file, std::ios::binary) << "my notes\n";
+    pty_session s(dir.path(), env);
+    ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();
+    enter(s, "(+ 2 2)", "4", 2);
+    quit(s);
+    EXPECT_EQ(read_file(file), "my notes\n");
+}
+
 // Each session adds its lines to what the file holds: the first to end does
 // not lose its lines to the other.
 TEST_F(history, TwoSessionsAtOnceKeepTheLinesOfBoth) {
