@@ -179,7 +179,11 @@ void free_nodes(CELLLIST* n) {
         deferred.pop_back();
     }
     releasing = false;
-    if (memory.trip_at > memory.limit && memory.live < memory.limit) memory.trip_at = memory.limit;
+    // The bound is whole again once use falls clearly below it: a use that
+    // dips just under the bound (a form released) would trip it again at
+    // the next allocation, before anything could be dropped.
+    if (memory.trip_at > memory.limit && memory.live < memory.limit - memory.limit / 8)
+        memory.trip_at = memory.limit;
 }
 
 void list_builder::ADDTOLIST(CELL value) {
