@@ -14,11 +14,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// AddressSanitizer reserves far more address space than the limits below
+// allow: a sanitized tarvo cannot start under them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool address_sanitized = true;
+#else
+constexpr bool address_sanitized = false;
+#endif
+#else
+constexpr bool address_sanitized = false;
+#endif
+
 const std::string runaway = "(DEFUN F (N) (+ 1 (F N)))\n(F 1)\n(+ 1 2)\n(QUIT)\n";
 
 // An address-space limit too small for the big stack leaves the process the
 // stack of its own limit.
 TEST(StackOverflow, ARunawayRecursionIsStoppedOnTheStackThatWasObtained) {
+    if (address_sanitized) GTEST_SKIP() << "no address-space limit under AddressSanitizer";
     struct limits {
         const char* what;
         long stack;
@@ -64,6 +79,7 @@ TEST(StackOverflow, MillionsOfQuotePrefixesAreAReadError) {
 
 // The same through the standard input of a run, under the small stack too.
 TEST(StackOverflow, QuotePrefixesOnStandardInputOnASmallStack) {
+    if (address_sanitized) GTEST_SKIP() << "no address-space limit under AddressSanitizer";
     child_options o;
     o.args = {"-"};
     o.address_space_limit = 150000L * 1024;
