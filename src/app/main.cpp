@@ -62,15 +62,15 @@ int main(int argc, char** argv) {
     // before the end of that room. A runaway recursion then costs a fraction
     // of a second and of this much memory.
     constexpr size_t stack_bytes = size_t{192} << 20;
-    constexpr size_t reserve = size_t{1} << 20;
-    return tarvo::run_with_stack(stack_bytes, [&](uintptr_t stack_low) -> int {
+    return tarvo::run_with_stack(stack_bytes, [&](uintptr_t) -> int {
         auto process_screen = tarvo::make_process_console();
         tarvo::batch_screen batch_screen(*process_screen);
         tarvo::interp I(batch ? static_cast<tarvo::console&>(batch_screen) : *process_screen);
         tarvo::set_memory_limit(memory_limit_from_environment());
         I.args = args;
-        if (stack_low) I.stack_limit = stack_low + reserve;
-        else I.stack_limit = reinterpret_cast<uintptr_t>(&I) - (size_t{6} << 20);
+        // The stack really obtained: without the big one (an address-space
+        // limit), the process's own stack, as large as its limit lets it grow.
+        I.stack_limit = tarvo::stack_check_point(tarvo::current_stack());
         int status;
         if (batch) {
             tarvo::batch_source source{options.file, options.mode == tarvo::run_mode::standard_input};

@@ -1,6 +1,8 @@
 #include "platform/line_editor.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <termios.h>
@@ -42,6 +44,146 @@ std::string default_history_path() {
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return std::string(home) + "/.local/state/tarvo/history";
     return {};
+}
+
+namespace {
+
+// The editor's history file: this first line, then one line per entry with
+// blanks, backslashes and bytes beyond ASCII written as octal escapes.
+constexpr std::string_view history_header = "_HiStOrY_V2_\n";
+
+std::string encode_history_line(std::string_view line) {
+    std::string out;
+    for (char ch : line) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c > 32 && c < 127 && c != '\\') {
+            out += ch;
+        } else {
+            out += '\\';
+            out += static_cast<char>('0' + (c >> 6));
+            out += static_cast<char>('0' + ((c >> 3) & 7));
+            out += static_cast<char>('0' + (c & 7));
+        }
+    }
+    return out;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// The whole of a regular file, or false when it cannot be read as one.
+bool read_regular_file(const std::string& path, std::string& bytes) {
+    // Not blocking: a FIFO put in the file's place must not hold the session up.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char buf[65536];
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    return ok;
+}
+
+// Holds a lock on the folder of the history file while a save reads and
+// replaces the file, so that two sessions saving at once keep each other's
+// lines. A lock that stays taken (a session stopped in the middle) is given
+// up on after a second: the save goes ahead without it.
+class folder_lock {
+public:
+    explicit folder_lock(const std::string& folder)
+        : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0) return;
+        for (int tries = 0; tries < 100; ++tries) {
+            if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            usleep(10000);
+        }
+    }
+    ~folder_lock() {
+        if (fd_ >= 0) close(fd_);  // closing lets the lock go
+    }
+    folder_lock(const folder_lock&) = delete;
+    folder_lock& operator=(const folder_lock&) = delete;
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+bool usable_history_path(const std::string& path) {
+    if (path.empty()) return false;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) return false;
+        // A dangling symbolic link is left alone; a name with nothing there is free.
+        return lstat(path.c_str(), &st) != 0;
+    }
+    return S_ISREG(st.st_mode);
+}
+
+history_save save_history_lines(const std::string& path, const std::vector<std::string>& lines, size_t cap) {
+    if (!usable_history_path(path)) return history_save::left_alone;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Through symbolic links to the file itself, which is replaced in its own folder.
+    fs::path target = fs::exists(path, ec) ? fs::canonical(path, ec) : fs::path(path);
+    if (ec) return history_save::failed;
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    fs::create_directories(folder, ec);
+    folder_lock hold(folder.string());
+
+    std::string old;
+    if (fs::exists(target, ec)) {
+        if (!read_regular_file(target.string(), old)) return history_save::left_alone;
+        // A file that is not a history file is not ours to replace.
+        if (!old.empty() && old.compare(0, history_header.size(), history_header) != 0)
+            return history_save::left_alone;
+    }
+    std::vector<std::string_view> kept;
+    std::string_view rest = old.empty() ? std::string_view() : std::string_view(old).substr(history_header.size());
+    while (!rest.empty()) {
+        size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (!line.empty()) kept.push_back(line);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    std::vector<std::string> added;
+    added.reserve(lines.size());
+    for (const std::string& line : lines) added.push_back(encode_history_line(line));
+    for (const std::string& line : added) kept.push_back(line);
+    size_t from = kept.size() > cap ? kept.size() - cap : 0;
+    std::string fresh(history_header);
+    for (size_t i = from; i < kept.size(); ++i) {
+        fresh += kept[i];
+        fresh += '\n';
+    }
+
+    std::string temp = target.string() + ".XXXXXX";
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return history_save::failed;
+    bool ok = write_all(fd, fresh) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    // The file may have been swapped for something else meanwhile.
+    if (!ok || !usable_history_path(target.string()) || std::rename(temp.c_str(), target.c_str()) != 0) {
+        unlink(temp.c_str());
+        return history_save::failed;
+    }
+    return history_save::saved;
 }
 
 namespace {
@@ -95,7 +237,7 @@ public:
         if (tcgetattr(STDIN_FILENO, &modes) == 0) end_key_ = modes.c_cc[VEOF];
         using_history();
         stifle_history(history_cap);
-        if (!path_.empty() && read_history(path_.c_str()) == 0 && history_length > 0) {
+        if (usable_history_path(path_) && read_history(path_.c_str()) == 0 && history_length > 0) {
             if (HIST_ENTRY* newest = history_get(history_base + history_length - 1)) last_ = newest->line;
         }
     }
@@ -125,7 +267,7 @@ public:
         if (worth_keeping(line, last_)) {
             add_history(line.c_str());
             last_ = line;
-            save_history();
+            save_history(line);
         }
         return true;
     }
@@ -163,26 +305,21 @@ public:
     }
 
 private:
-    // The whole history is written after every line, so that a session that
-    // ends in any way (a restart, a crash) keeps it. It goes to a private new
-    // file first and replaces the old one only when complete. Any failure
-    // just leaves the file as it was.
-    void save_history() {
+    // Each line is added to the history file at once, so that a session
+    // that ends in any way (a restart, a crash) keeps it. Lines that could
+    // not be written wait for the next save; a path that is no history
+    // file keeps nothing.
+    void save_history(const std::string& line) {
         if (path_.empty()) return;
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-        std::string fresh = path_ + ".new" + std::to_string(getpid());
-        std::remove(fresh.c_str());  // left by a crashed session of the same id
-        int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) return;
-        close(fd);
-        if (write_history(fresh.c_str()) != 0 || std::rename(fresh.c_str(), path_.c_str()) != 0)
-            std::remove(fresh.c_str());
+        unsaved_.push_back(line);
+        if (unsaved_.size() > static_cast<size_t>(history_cap)) unsaved_.erase(unsaved_.begin());
+        if (save_history_lines(path_, unsaved_, history_cap) != history_save::failed) unsaved_.clear();
     }
 
     std::string path_;
     locale_t locale_;
     std::string last_;  // the newest history line
+    std::vector<std::string> unsaved_;  // lines not yet in the history file
     completion_source source_;
     std::vector<std::string> matches_;
     size_t next_ = 0;

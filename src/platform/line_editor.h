@@ -2,6 +2,7 @@
 // that the editline library shares with GNU readline.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,5 +47,20 @@ prompt_split split_prompt(std::string_view pending);
 // Whether a delivered line goes into the history after the one before it:
 // not a blank line, not the same line again.
 bool worth_keeping(std::string_view line, std::string_view previous);
+
+// True when path names no file yet, or a regular history file (through any
+// symbolic links): the only paths the history is read from or written to.
+// A device, a FIFO, a folder or a file of some other kind is left alone.
+bool usable_history_path(const std::string& path);
+
+enum class history_save { saved, left_alone, failed };
+
+// Adds lines to the history file at path, keeping the newest cap lines: the
+// file is read again first, so that the lines other sessions added since
+// are kept too. The new file is written beside the old one under a name of
+// its own, synced, and renamed over it only when every write succeeded;
+// otherwise the old file stays as it was. A path that usable_history_path
+// refuses is left_alone.
+history_save save_history_lines(const std::string& path, const std::vector<std::string>& lines, size_t cap);
 
 }  // namespace tarvo

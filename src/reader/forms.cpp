@@ -18,6 +18,8 @@ CELLLIST* SCAN(interp& I) {
     } else if (ISDIGIT(c)) {
         GETNUM(I, p.get());
     } else if (c == '\'' || c == ',' || c == '`') {
+        // Each prefix reads its form one level deeper, as a list does.
+        if (stack_exhausted(I)) return p.take();
         uint8_t q = c;
         GETCHAR(I);
         if (I.LOOK == '@') {

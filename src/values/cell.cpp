@@ -52,6 +52,9 @@ bool take_memory_exhausted() {
     return true;
 }
 
+void count_value_bytes(size_t bytes) { count_alloc(bytes); }
+void uncount_value_bytes(size_t bytes) { count_free(bytes); }
+
 text* make_text(std::string_view s) {
     size_t n = s.size() > max_text ? max_text : s.size();
     void* mem = std::malloc(text_bytes(n));
@@ -176,7 +179,11 @@ void free_nodes(CELLLIST* n) {
         deferred.pop_back();
     }
     releasing = false;
-    if (memory.trip_at > memory.limit && memory.live < memory.limit) memory.trip_at = memory.limit;
+    // The bound is whole again once use falls clearly below it: a use that
+    // dips just under the bound (a form released) would trip it again at
+    // the next allocation, before anything could be dropped.
+    if (memory.trip_at > memory.limit && memory.live < memory.limit - memory.limit / 8)
+        memory.trip_at = memory.limit;
 }
 
 void list_builder::ADDTOLIST(CELL value) {

@@ -206,13 +206,18 @@ private:
 // The bound on the memory held by list nodes and texts. Crossing it makes the
 // evaluator's next stack check fail, which reports "Out of memory"; after the
 // report a little room (an eighth of the bound) is given so the session can
-// drop what it holds, and the bound is whole again once use falls below it.
+// drop what it holds, and the bound is whole again once use falls below
+// seven eighths of it.
 constexpr size_t default_memory_limit = size_t{1} << 30;
 void set_memory_limit(size_t bytes);
 size_t memory_limit();
 size_t live_value_bytes();
 // True once after each crossing of the bound; widens the bound for the report.
 bool take_memory_exhausted();
+// Memory of values other than nodes and texts (the symbols), counted
+// against the same bound.
+void count_value_bytes(size_t bytes);
+void uncount_value_bytes(size_t bytes);
 
 // Length of a node chain.
 inline size_t chain_length(const CELLLIST* p) {

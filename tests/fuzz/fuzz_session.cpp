@@ -103,11 +103,11 @@ void run_session_with_watchdog(const std::string& input, const std::vector<std::
             cv.wait_for(lock, std::chrono::milliseconds(2), [&] { return done; });
         }
     });
-    run_with_stack(size_t{32} << 20, [&](uintptr_t low) {
+    run_with_stack(evaluation_stack_room + check_margin, [&](uintptr_t) {
         scripted_console screen(input);
         interp I(screen);
         I.args = args;
-        I.stack_limit = low + (size_t{1} << 20);
+        I.stack_limit = reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) - evaluation_stack_room;
         set_memory_limit(size_t{64} << 20);
         run_session(I);
         return 0;

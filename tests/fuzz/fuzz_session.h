@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ void put_file(const std::string& path, const std::string& bytes);
 // that every evaluation is interrupted at once, so the rest of the input
 // drains quickly.
 constexpr std::chrono::milliseconds evaluation_budget{300};
+
+// The stack a session's evaluation and reading may use before the stack
+// check stops them: small, so that deep nesting and long runs of quote
+// prefixes reach the check within a few thousand bytes of input. Below the
+// check point lies room enough for any work between two checks, but not for
+// a recursion a few thousand deep: one that misses the check overflows the
+// stack and is found.
+constexpr size_t evaluation_stack_room = size_t{128} << 10;
+constexpr size_t check_margin = size_t{256} << 10;
 
 // Runs a whole session with the given keyboard input and command-line
 // arguments on a small evaluation stack and a small memory bound.

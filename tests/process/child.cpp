@@ -47,6 +47,16 @@ child::child(const std::filesystem::path& folder, const child_options& options) 
             rlimit r = {static_cast<rlim_t>(options.file_size_limit), static_cast<rlim_t>(options.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &r);
         }
+        if (options.address_space_limit >= 0) {
+            rlimit r = {static_cast<rlim_t>(options.address_space_limit),
+                        static_cast<rlim_t>(options.address_space_limit)};
+            setrlimit(RLIMIT_AS, &r);
+        }
+        if (options.stack_limit != -1) {
+            rlim_t bytes = options.stack_limit == -2 ? RLIM_INFINITY : static_cast<rlim_t>(options.stack_limit);
+            rlimit r = {bytes, bytes};
+            setrlimit(RLIMIT_STACK, &r);
+        }
         std::vector<char*> argv{const_cast<char*>(tarvo_program.c_str())};
         for (const std::string& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

@@ -18,6 +18,8 @@ struct child_options {
     std::vector<std::string> args;
     std::vector<std::string> env;  // NAME=VALUE added to the environment
     long file_size_limit = -1;     // RLIMIT_FSIZE in bytes; the program must survive it itself
+    long address_space_limit = -1; // RLIMIT_AS in bytes
+    long stack_limit = -1;         // RLIMIT_STACK in bytes; -2 for none
 };
 
 class child {
