@@ -35,7 +35,7 @@ TEST(Cells, ListsShareNodesAndAreFreedIteratively) {
     for (int i = 0; i < 1000000; ++i) nested = CELL::list_adopt(new_node(CELL(nested)));
     nested.clear();
     flat.clear();
-    EXPECT_EQ(copy.FIRST->refs, 1u);
+    EXPECT_EQ(copy.FIRST->refs(), 1u);
 }
 
 }  // namespace
