@@ -62,7 +62,9 @@ struct symbol {
     // or one of the values below.
     int16_t reads_as = unknown_reading;
     static constexpr int16_t unknown_reading = -1, reads_as_id = -2, reads_as_t = -3, reads_as_nil = -4;
+    uint32_t hash = 0;  // of the name, kept for the symbol table
 };
+static_assert(sizeof(symbol) == 32, "the hash fits where the record had padding");
 
 struct CELLLIST;
 
