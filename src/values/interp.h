@@ -82,6 +82,7 @@ struct interp {
 
     // Recycled records, so binding and unbinding allocate nothing in the steady state.
     VARTABLE* free_vars = nullptr;
+    std::vector<VARTABLE*> var_blocks;  // where the records come from, freed at the end
     LOCALVAR* free_locals = nullptr;
 
     // Frequently used identifiers.
