@@ -115,6 +115,20 @@ def make_image_defs(path):
             f.write("(DEFUN F%d (X &OPTIONAL Y) (IF (< X %d) (+ X 1) (LIST X Y)))\r\n" % (i, i))
 
 
+def make_list_program(path, thousands):
+    """Builds a list of thousands * 1000 fixnums, keeps it and ends."""
+    with open(path, "w") as f:
+        f.write("(SETQ L NIL)\n(DOTIMES (I %d) (DOTIMES (J 1000) (SETQ L (CONS J L))))\n(CAR L)\n(QUIT)\n"
+                % thousands)
+
+
+def make_variables_file(path, count):
+    """A LOAD file of count forms, each making a new global variable."""
+    with open(path, "w", newline="") as f:
+        for i in range(count):
+            f.write("(SETQ V%07d %d)\r\n" % (i, i % 30000))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--runs", type=int, default=3)
@@ -124,7 +138,7 @@ def main():
     ap.add_argument("--peers", nargs="*", help="peers to compare against (default: every one installed)")
     args = ap.parse_args()
     tarvo = os.path.abspath(args.tarvo)
-    workloads = args.only or COMPUTE + ["startup", "load", "restart"]
+    workloads = args.only or COMPUTE + ["startup", "load", "restart", "memory"]
     peers = [p for p in PEERS if shutil.which(PEER_BINARY[p]) and (not args.peers or p in args.peers)]
     wd = Workdir()
     results = {}  # (workload, system) -> list of (time, rss)
@@ -193,12 +207,45 @@ def main():
                 break
             record("restart", "tarvo", max(ta - tb, 0.0) + tc, max(rss_a, rss_c))
 
+    # Memory per value: the peak resident set of sessions that keep lists of
+    # one and two million fixnums, and of an empty session and one that
+    # LOADs forms making 400,000 new variables. The smallest peak of the runs.
+    memory_rows = []
+    if "memory" in workloads:
+        peaks = {}
+        progs = {}
+        for k in (1000, 2000):
+            progs["list%d" % k] = os.path.join(wd.path, "list%d.in" % k)
+            make_list_program(progs["list%d" % k], k)
+        variables = 400000
+        make_variables_file(os.path.join(wd.path, "vars.lsp"), variables)
+        progs["vars"] = os.path.join(wd.path, "vars.in")
+        with open(progs["vars"], "w") as f:
+            f.write("(LOAD 'VARS.LSP)\n(QUIT)\n")
+        progs["empty"] = os.path.join(wd.path, "quit.in")
+        with open(progs["empty"], "w") as f:
+            f.write("(QUIT)\n")
+        for r in range(args.runs):
+            for name, prog in progs.items():
+                t, rss, code, out = run([tarvo], wd.path, prog)
+                if code != 0 or "Error" in out:
+                    print("  memory: %s failed" % name, file=sys.stderr)
+                    continue
+                peaks[name] = min(peaks.get(name, rss), rss)
+        if len(peaks) == len(progs):
+            per_node = (peaks["list2000"] - peaks["list1000"]) * 1024.0 / 1e6
+            per_var = (peaks["vars"] - peaks["empty"]) * 1024.0 / variables
+            memory_rows.append("| memory per list node | %.1f bytes | (peak RSS of 2M-fixnum list - 1M) / 1M |"
+                               % per_node)
+            memory_rows.append("| memory per variable | %.0f bytes | (peak RSS of LOAD of %d SETQ forms"
+                               " - empty session) / %d |" % (per_var, variables, variables))
+
     # The table.
     systems = ["tarvo"] + peers
     lines = []
     lines.append("| workload | " + " | ".join(systems) + " | fastest interpreting peer / tarvo |")
     lines.append("|---|" + "---|" * len(systems) + "---|")
-    for w in workloads:
+    for w in [w for w in workloads if w != "memory"]:
         cells = []
         med = {}
         for s in systems:
@@ -220,6 +267,11 @@ def main():
         if w == "restart" and "tarvo" in med:
             ratio = "%.1f ms (REFRESH + -c start)" % (med["tarvo"][0] * 1000)
         lines.append("| %s | %s | %s |" % (w, " | ".join(cells), ratio))
+    if memory_rows:
+        lines.append("")
+        lines.append("| memory | tarvo | method |")
+        lines.append("|---|---|---|")
+        lines.extend(memory_rows)
     table = "\n".join(lines)
     print(table)
     if args.write:

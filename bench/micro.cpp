@@ -62,6 +62,9 @@ BENCHMARK(eval_arithmetic);
 void eval_comparison(benchmark::State& state) { eval_form(state, "(< 1 2)\n"); }
 BENCHMARK(eval_comparison);
 
+void eval_type_of(benchmark::State& state) { eval_form(state, "(TYPE-OF 1)\n"); }
+BENCHMARK(eval_type_of);
+
 void variable_lookup(benchmark::State& state) {
     bench_session s("X\n");
     node_ref form = s.read();

@@ -24,6 +24,12 @@ constexpr std::array<std::string_view, 13> type_of_names = {
 
 std::string_view type_of_name(SYMTYPE t) { return type_of_names[static_cast<int>(t)]; }
 
+std::array<symbol*, 13> make_type_of_symbols(symbol_table& symbols) {
+    std::array<symbol*, 13> syms;
+    for (size_t i = 0; i < syms.size(); ++i) syms[i] = symbols.intern(type_of_names[i]);
+    return syms;
+}
+
 void TYPE_OF(interp& I, CELLLIST* args, CELL& result) {
     if (!args) {
         EXPECTED(I, "Function TYPE-OF: Parameters");
@@ -32,7 +38,7 @@ void TYPE_OF(interp& I, CELLLIST* args, CELL& result) {
     CELL x;
     EVAL(I, args, x);
     if (halted(I)) return;
-    result = CELL::id(I.symbols.intern(type_of_name(x.TAG)));
+    result = CELL::id(I.type_of_symbols[static_cast<int>(x.TAG)]);
 }
 
 namespace {

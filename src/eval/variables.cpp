@@ -22,6 +22,19 @@ void unlink_below_top(interp& I, VARTABLE* r) {
     unlink_name(*r);
 }
 
+VARTABLE* more_records(interp& I) {
+    // Globals are made one record each and never end: taken from blocks,
+    // a record costs no allocation header of its own.
+    constexpr int per_block = 64;
+    VARTABLE* block = new VARTABLE[per_block];
+    I.var_blocks.push_back(block);
+    for (int i = 1; i < per_block; ++i) {
+        block[i].next = I.free_vars;
+        I.free_vars = &block[i];
+    }
+    return &block[0];
+}
+
 void unlink_name_below_top(VARTABLE* r) {
     VARTABLE* newer = r->name->binding;
     while (newer->shadowed != r) newer = newer->shadowed;

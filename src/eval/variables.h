@@ -84,10 +84,13 @@ namespace tarvo {
 
 namespace binding_detail {
 
+// Fills the empty free list with a block of records and returns one of them.
+VARTABLE* more_records(interp& I);
+
 inline VARTABLE* new_record(interp& I, symbol* name) {
     VARTABLE* r = I.free_vars;
     if (r) I.free_vars = r->next;
-    else r = new VARTABLE;
+    else r = more_records(I);
     r->name = name;
     r->next = r->shadowed = nullptr;
     r->on_stack = false;
@@ -194,7 +197,7 @@ inline void publish(interp& I, binding_queue& q) {
 inline VARTABLE* take_record(interp& I, symbol* name) {
     VARTABLE* r = I.free_vars;
     if (r) [[likely]] I.free_vars = r->next;
-    else r = new VARTABLE;
+    else r = binding_detail::more_records(I);
     r->name = name;
     return r;
 }

@@ -172,7 +172,7 @@ void free_nodes(CELLLIST* n) {
             count_free(sizeof(CELLLIST));
             n->NEXT = free_list;
             free_list = n;
-            n = (next && --next->refs == 0) ? next : nullptr;
+            n = (next && --next->refs() == 0) ? next : nullptr;
         }
         if (deferred.empty()) break;
         n = deferred.back();

@@ -1,6 +1,7 @@
 // The value model: the tagged CELL, list nodes and the immutable shared texts.
 //
-// A CELL is 16 bytes: a one-byte tag and an 8-byte payload. Strings and stream
+// A CELL is 16 bytes: a one-byte tag, four bytes its holder may use and an
+// 8-byte payload. Strings and stream
 // names point at reference-counted immutable text; identifiers point at an
 // interned symbol, so comparing names is comparing pointers. List nodes are
 // reference counted and never changed once another value can see them, so a
@@ -61,12 +62,18 @@ struct symbol {
     // or one of the values below.
     int16_t reads_as = unknown_reading;
     static constexpr int16_t unknown_reading = -1, reads_as_id = -2, reads_as_t = -3, reads_as_nil = -4;
+    uint32_t hash = 0;  // of the name, kept for the symbol table
 };
+static_assert(sizeof(symbol) == 32, "the hash fits where the record had padding");
 
 struct CELLLIST;
 
 struct CELL {
     SYMTYPE TAG;
+    // Room in what would be padding for whatever holds the cell: a list node
+    // keeps its reference count here. Copies, moves and swaps of the cell
+    // leave it alone, so it stays with the place and never travels with the value.
+    uint32_t spare;
     union {
         int16_t INTVAL;
         uint8_t CHARVAL;
@@ -129,25 +136,29 @@ private:
     inline void hold() const;
     inline void drop();
 };
-static_assert(sizeof(CELL) == 16, "a CELL is a tag and an 8-byte payload");
+static_assert(sizeof(CELL) == 16, "a CELL is a tag, four spare bytes and an 8-byte payload");
 
 // A list node. VALUE and NEXT are fixed once the node is linked into a list
 // that anything else can see; builders only append to their own fresh tail.
+// The reference count lives in VALUE's spare bytes, which makes a node 24 bytes.
 struct CELLLIST {
-    CELLLIST() = default;
-    CELLLIST(CELL&& value, CELLLIST* next) : VALUE(static_cast<CELL&&>(value)), NEXT(next) {}
+    CELLLIST() { VALUE.spare = 1; }
+    CELLLIST(CELL&& value, CELLLIST* next) : VALUE(static_cast<CELL&&>(value)), NEXT(next) { VALUE.spare = 1; }
+
+    uint32_t& refs() { return VALUE.spare; }
+    uint32_t refs() const { return VALUE.spare; }
 
     CELL VALUE;
     CELLLIST* NEXT = nullptr;  // holds one reference
-    uint32_t refs = 1;
 };
+static_assert(sizeof(CELLLIST) == 24, "a node is a CELL and a pointer, its count in the CELL's spare bytes");
 using PCELLLIST = CELLLIST*;
 
 CELLLIST* new_node(CELL&& value, CELLLIST* next = nullptr);  // next: reference adopted
-inline void retain(CELLLIST* n) { ++n->refs; }
+inline void retain(CELLLIST* n) { ++n->refs(); }
 void free_nodes(CELLLIST* n);  // n's count reached 0; iterative, so long lists never overflow the stack
 inline void release(CELLLIST* n) {
-    if (n && --n->refs == 0) free_nodes(n);
+    if (n && --n->refs() == 0) free_nodes(n);
 }
 
 // The tags whose payload holds a reference.
@@ -158,7 +169,7 @@ constexpr unsigned counted_tags =
 inline void CELL::hold() const {
     if (!((1u << static_cast<int>(TAG)) & counted_tags)) return;
     if (TAG == SYMTYPE::LST) {
-        if (FIRST) ++FIRST->refs;
+        if (FIRST) ++FIRST->refs();
     } else {
         ++TEXT->refs;
     }

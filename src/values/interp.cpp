@@ -16,11 +16,8 @@ interp::~interp() {
         f->name->function = nullptr;
         delete f;
     }
-    while (free_vars) {
-        VARTABLE* v = free_vars;
-        free_vars = v->next;
-        delete v;
-    }
+    free_vars = nullptr;
+    for (VARTABLE* block : var_blocks) delete[] block;
     while (free_locals) {
         LOCALVAR* l = free_locals;
         free_locals = l->next;

@@ -1,6 +1,7 @@
 // All of the interpreter's state, in one object.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,9 @@ namespace tarvo {
 struct CATCHENTRY;  // an active CATCH tag
 struct VARTABLE;
 struct LOCALVAR;
+
+// The symbols TYPE-OF answers with, indexed by type (builtins/symbols.cpp).
+std::array<symbol*, 13> make_type_of_symbols(symbol_table& symbols);
 
 // At most this many unfinished lists of one form report their missing ")".
 constexpr int max_list_end_reports = 16;
@@ -78,12 +82,14 @@ struct interp {
 
     // Recycled records, so binding and unbinding allocate nothing in the steady state.
     VARTABLE* free_vars = nullptr;
+    std::vector<VARTABLE*> var_blocks;  // where the records come from, freed at the end
     LOCALVAR* free_locals = nullptr;
 
     // Frequently used identifiers.
     symbol* sym_optional = symbols.intern("&OPTIONAL");
     symbol* sym_rest = symbols.intern("&REST");
     symbol* sym_anonym = symbols.intern("ANONYM:");
+    const std::array<symbol*, 13> type_of_symbols = make_type_of_symbols(symbols);
 };
 
 // The stack check failed at frame: reports why (a Ctrl-C, a termination,

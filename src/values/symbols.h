@@ -1,18 +1,19 @@
 // The table of interned identifiers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
-#include <unordered_map>
 
 #include "values/cell.h"
 
 namespace tarvo {
 
+// Open addressing over an array of symbol pointers: a symbol costs one slot
+// of the array, where a node-based map cost a node and a bucket for each.
 class symbol_table {
 public:
-    symbol_table() { map_.reserve(16384); }
+    symbol_table();
     symbol_table(const symbol_table&) = delete;
     symbol_table& operator=(const symbol_table&) = delete;
     ~symbol_table();
@@ -22,14 +23,16 @@ public:
 
 private:
     // FNV-1a: names are short, and this is a few instructions a byte.
-    struct name_hash {
-        size_t operator()(std::string_view s) const {
-            uint64_t h = 14695981039346656037u;
-            for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211u;
-            return static_cast<size_t>(h);
-        }
-    };
-    std::unordered_map<std::string_view, symbol*, name_hash> map_;
+    static uint32_t name_hash(std::string_view s) {
+        uint64_t h = 14695981039346656037u;
+        for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211u;
+        return static_cast<uint32_t>(h ^ (h >> 32));
+    }
+    void grow();
+
+    symbol** slots_;   // a power of two of them; null is an empty slot
+    size_t mask_;      // slot count - 1
+    size_t count_ = 0; // kept at most half the slots, so probes stay short
 };
 
 }  // namespace tarvo

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "values/cell.h"
+#include "values/symbols.h"
 #include "values/tables.h"
 
 namespace tarvo {
@@ -35,7 +40,47 @@ TEST(Cells, ListsShareNodesAndAreFreedIteratively) {
     for (int i = 0; i < 1000000; ++i) nested = CELL::list_adopt(new_node(CELL(nested)));
     nested.clear();
     flat.clear();
-    EXPECT_EQ(copy.FIRST->refs, 1u);
+    EXPECT_EQ(copy.FIRST->refs(), 1u);
+}
+
+TEST(Cells, WritingANodesValueLeavesItsCountAlone) {
+    // The count shares the CELL's record: no copy, move or swap may carry it.
+    CELLLIST* a = new_node(CELL::fixnum(1));
+    CELLLIST* b = new_node(CELL::string("b"));
+    retain(a);
+    retain(a);
+    CELL x = CELL::list_adopt(b);  // x's spare is whatever; b's count is 1
+    a->VALUE = x;
+    EXPECT_EQ(a->refs(), 3u);
+    EXPECT_EQ(b->refs(), 2u);
+    a->VALUE = CELL::string("s");
+    a->VALUE.swap(x);  // a holds b, x the string
+    EXPECT_EQ(a->refs(), 3u);
+    EXPECT_EQ(b->refs(), 1u);
+    CELL y(std::move(a->VALUE));
+    std::swap(a->VALUE, y);
+    EXPECT_EQ(a->refs(), 3u);
+    EXPECT_EQ(a->VALUE.FIRST, b);
+    x = a->VALUE;
+    EXPECT_EQ(b->refs(), 2u);
+    release(a);
+    release(a);
+    release(a);
+    EXPECT_EQ(b->refs(), 1u);
+}
+
+TEST(Symbols, OneSymbolPerSpellingAsTheTableGrows) {
+    symbol_table table;
+    std::vector<symbol*> made;
+    for (int i = 0; i < 40000; ++i) made.push_back(table.intern("V" + std::to_string(i)));
+    for (int i = 0; i < 40000; ++i) {
+        std::string name = "V" + std::to_string(i);
+        ASSERT_EQ(table.intern(name), made[i]) << name;
+        ASSERT_EQ(made[i]->name->view(), name);
+    }
+    EXPECT_NE(table.intern("v1"), made[1]);
+    EXPECT_EQ(table.intern(std::string(300, 'N')), table.intern(std::string(255, 'N')));
+    EXPECT_EQ(table.intern(""), table.intern(""));
 }
 
 }  // namespace

@@ -114,17 +114,23 @@ TEST(BinderRecords, BindingRecordsAreRecycledAcrossCalls) {
         INITPARAM(I, params->VALUE.FIRST, args->VALUE.FIRST, false, locals);
         DISPOSEALL(I, locals);
     };
+    auto free_vars = [&] {
+        size_t n = 0;
+        for (VARTABLE* v = I.free_vars; v; v = v->next) ++n;
+        return n;
+    };
     bind_and_release();
-    VARTABLE* const first_free = I.free_vars;
-    LOCALVAR* const first_local = I.free_locals;
-    ASSERT_NE(first_free, nullptr);
-    ASSERT_NE(first_local, nullptr);
+    // Records come in blocks: the first call may leave spare ones.
+    const size_t vars_after_first = free_vars();
+    const size_t blocks_after_first = I.var_blocks.size();
+    ASSERT_GE(vars_after_first, 3u);
+    ASSERT_NE(I.free_locals, nullptr);
     for (int i = 0; i < 3; ++i) bind_and_release();
     // The same records come back each time: nothing new was allocated.
-    size_t vars = 0, locals = 0;
-    for (VARTABLE* v = I.free_vars; v; v = v->next) ++vars;
+    size_t locals = 0;
     for (LOCALVAR* l = I.free_locals; l; l = l->next) ++locals;
-    EXPECT_EQ(vars, 3u);
+    EXPECT_EQ(free_vars(), vars_after_first);
+    EXPECT_EQ(I.var_blocks.size(), blocks_after_first);
     EXPECT_EQ(locals, 3u);
 }
 
