@@ -14,6 +14,7 @@
 #include "persist/safe_files.h"
 #include "persist/stream_state.h"
 #include "persist/value_forms.h"
+#include "platform/interrupts.h"
 #include "reader/reader.h"
 #include "streams/streams.h"
 #include "values/interp.h"
@@ -311,6 +312,15 @@ bool OPENALL(interp& I, std::string& why) {
             // The count is 16 bits; read as unsigned it covers 65535 lines.
             for (uint16_t n = static_cast<uint16_t>(f.LINECOUNT); opened && n > 0 && !f.FILEVAR.at_end(); --n)
                 f.FILEVAR.read_line();
+            // Ctrl-C while finding the saved line (a file that never ends):
+            // the stream cannot resume where it stood, the rest restores.
+            if (opened && take_interrupt()) {
+                f.FILEVAR.close();
+                f.ISOPEN = false;
+                warn(I, f.STREAMNAME + " is closed: the restart was interrupted before it reached its line in " +
+                            f.FILENAME);
+                continue;
+            }
         }
         if (!opened) {
             f.ISOPEN = false;
@@ -339,6 +349,12 @@ void RESTORE(interp& I) {
     }
     if (!OPENALL(I, why)) {
         start_fresh(I, why);
+        return;
+    }
+    // SIGTERM or SIGHUP during the restore: the session ends with the saved
+    // image as it stands, never with the state of a half-restored session.
+    if (termination_signal()) {
+        I.session_saved = true;
         return;
     }
     I.DESKFILEID = 0;

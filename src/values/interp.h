@@ -44,7 +44,9 @@ struct interp {
     bool EXIT_CODE = true;  // no error reported in this top-level step
     int16_t COUNTER = 0;
     int exit_status = 0;     // what the process ends with
-    bool session_saved = false;  // REFRESH wrote the image: the end writes no state
+    // The image in temp stands as it is (REFRESH wrote it, or a restore was
+    // cut short): the end of the session writes no state.
+    bool session_saved = false;
     std::vector<std::string> args;  // command-line arguments after the program name
     // Set while a file of forms runs as a program: error messages go here
     // instead of onto the screen, and the session's error markers are left out.

@@ -195,26 +195,56 @@ TEST(RunFromAPipe, CtrlCWhileWaitingForTheNextFormReadsOn) {
 }
 
 // A -c start whose saved stream now gives a line that never ends (the file
-// was replaced) does not hang: SIGTERM ends it.
-TEST(EndlessSavedStream, RestartGivesWayToSigterm) {
+// was replaced) does not hang. Ctrl-C gives up that stream and restores the
+// rest; SIGTERM ends the start with the saved image untouched.
+struct endless_saved_case {
+    const char* name;
+    int sig;
+    int exit_code;
+};
+
+class EndlessSavedStream : public ::testing::TestWithParam<endless_saved_case> {};
+
+TEST_P(EndlessSavedStream, RestartGivesWayToTheSignal) {
+    const endless_saved_case& c = GetParam();
     fs::path dir = fresh_folder();
     fs::create_directory(dir / "temp");
     std::ofstream(dir / "lines.txt", std::ios::binary) << "a\r\nb\r\nc\r\n";
     {
         child first(dir);
-        first.type("(SETQ S (OPEN \"lines.txt\"))\n(READ-LINE S)\n(READ-LINE S)\n(REFRESH)\n");
+        first.type("(SETQ V 42)\n(SETQ S (OPEN \"lines.txt\"))\n(READ-LINE S)\n(READ-LINE S)\n(REFRESH)\n");
         first.end_input();
         ASSERT_EQ(first.finish(), 10) << first.screen();
     }
+    std::string saved_table = read_file(dir / "temp" / "$openfil.dat") + read_file(dir / "temp" / "$filepos.dat");
     fs::remove(dir / "lines.txt");
     fs::create_symlink("/dev/zero", dir / "lines.txt");
     child_options restart;
     restart.args = {"-c"};
     child second(dir, restart);
     ASSERT_TRUE(second.wait_until_read_more_than(64u << 20));
-    second.signal(SIGTERM);
-    EXPECT_EQ(second.finish(), 128 + SIGTERM);
+    second.signal(c.sig);
+    if (c.sig == SIGINT) {
+        ASSERT_TRUE(second.wait_for("is closed: the restart was interrupted before it reached its line"))
+            << second.screen();
+        second.type("V\n");
+        second.end_input();
+    }
+    EXPECT_EQ(second.finish(), c.exit_code) << second.screen();
+    if (c.sig == SIGINT) {
+        EXPECT_NE(second.screen().find("42"), std::string::npos) << second.screen();
+        EXPECT_EQ(second.screen().find("Error"), std::string::npos) << second.screen();
+    } else {
+        EXPECT_EQ(read_file(dir / "temp" / "$openfil.dat") + read_file(dir / "temp" / "$filepos.dat"), saved_table);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndlessSavedStream,
+                         ::testing::Values(endless_saved_case{"Interrupt", SIGINT, 0},
+                                           endless_saved_case{"Term", SIGTERM, 128 + SIGTERM}),
+                         [](const ::testing::TestParamInfo<endless_saved_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace tarvo::process_testing
