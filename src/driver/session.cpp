@@ -34,8 +34,15 @@ void reset_globals(interp& I) {
 
 void INIT(interp& I) {
     reset_globals(I);
-    if (!I.args.empty() && I.args[0] == "-c") RESTORE(I);
-    else fresh_start(I);
+    if (!I.args.empty() && I.args[0] == "-c") {
+        // A restored session's history starts as zeroed cells, the integer 0;
+        // the restore's own evaluations then fill it (a fallback to a fresh
+        // start empties it again).
+        for (int i = 1; i <= 3; ++i) I.PREVIOUSRES[i] = CELL::fixnum(0);
+        RESTORE(I);
+    } else {
+        fresh_start(I);
+    }
     I.STOP = false;
     flush_streams(I);  // what the library or the restore wrote, before the keyboard
     WRITEPROMPT(I);

@@ -182,18 +182,19 @@ void run_arith_variable_fixnum(interp& I, const code& c, CELL& result) {
 }
 
 // (op k FORM) with k a FIXNUM constant and FORM to be run, such as (+ 1 (F X)).
-// The operand is found in result itself, which keeps this frame small in
-// deep recursion.
+// The operand gets a cell of its own that starts empty: a form that writes
+// no value (HELP, RETURN) must not hand on what the caller's cell held.
 template <OPCODES op>
 void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
     const code& b = *c.part[1];
-    b.run(I, b, result);
+    CELL operand;
+    b.run(I, b, operand);
     if (halted(I)) return;
-    if (result.TAG == SYMTYPE::FIXNUM) [[likely]] {
-        result.INTVAL = fixnum_result<op>(c.part[0]->value.INTVAL, result.INTVAL);
+    if (operand.TAG == SYMTYPE::FIXNUM) [[likely]] {
+        result.set_fixnum(fixnum_result<op>(c.part[0]->value.INTVAL, operand.INTVAL));
         return;
     }
-    arith_fixnum_then<op>(I, c.part[0]->value, result, result);
+    arith_fixnum_then<op>(I, c.part[0]->value, operand, result);
 }
 
 // (op a b) for + - *, with two FIXNUM leaves read in place.
@@ -268,7 +269,9 @@ void run_let(interp& I, const code& c, CELL& result) {
 }
 
 // The body of a loop once; false when the loop must end (RETURN, an error or a THROW).
+// Each pass looks for a Ctrl-C or the memory bound, even when no form in the body is a call.
 inline bool run_loop_body(interp& I, const std::vector<const code*>& body, CELL& value) {
+    if (stack_exhausted(I)) return false;
     for (const code* form : body) {
         if (I.BREAK) return false;
         form->run(I, *form, value);
@@ -325,17 +328,22 @@ inline const CELL* operand_value(interp& I, const code& c, CELL& scratch) {
     return halted(I) ? nullptr : &scratch;
 }
 
+// CAR, CDR and CONS empty the caller's cell first, as their general handlers
+// do: one that fails leaves no earlier value behind.
 void run_car(interp& I, const code& c, CELL& result) {
+    result.clear();
     CELL scratch;
     if (const CELL* x = operand_value(I, *c.part[0], scratch)) car_of(I, *x, result);
 }
 
 void run_cdr(interp& I, const code& c, CELL& result) {
+    result.clear();
     CELL scratch;
     if (const CELL* x = operand_value(I, *c.part[0], scratch)) cdr_of(I, *x, result);
 }
 
 void run_cons(interp& I, const code& c, CELL& result) {
+    result.clear();
     const code& a = *c.part[0];
     CELL x;
     if (const CELL* v = leaf_value(a)) {
