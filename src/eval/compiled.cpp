@@ -269,9 +269,13 @@ void run_let(interp& I, const code& c, CELL& result) {
 }
 
 // The body of a loop once; false when the loop must end (RETURN, an error or a THROW).
-// Each pass looks for a Ctrl-C or the memory bound, even when no form in the body is a call.
+// Each pass looks for a Ctrl-C or the memory bound, even when no form in the
+// body is a call: the stack check, made at the address of the loop's scratch
+// cell (taking the frame address would cost each pass a frame of its own).
 inline bool run_loop_body(interp& I, const std::vector<const code*>& body, CELL& value) {
-    if (stack_exhausted(I)) return false;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(&value);
+    if (at < I.stack_limit.load(std::memory_order_relaxed)) [[unlikely]]
+        if (stack_check_failed(I, at)) return false;
     for (const code* form : body) {
         if (I.BREAK) return false;
         form->run(I, *form, value);
@@ -342,18 +346,25 @@ void run_cdr(interp& I, const code& c, CELL& result) {
     if (const CELL* x = operand_value(I, *c.part[0], scratch)) cdr_of(I, *x, result);
 }
 
+// CONS empties the cell only where it fails: nothing reads the caller's cell
+// before, and a CONS that succeeds overwrites it.
 void run_cons(interp& I, const code& c, CELL& result) {
-    result.clear();
     const code& a = *c.part[0];
     CELL x;
     if (const CELL* v = leaf_value(a)) {
         x = *v;
     } else {
         a.run(I, a, x);
-        if (halted(I)) return;
+        if (halted(I)) return result.clear();
     }
     CELL scratch;
-    if (const CELL* y = operand_value(I, *c.part[1], scratch)) cons_of(I, x, *y, result);
+    const CELL* y = operand_value(I, *c.part[1], scratch);
+    if (!y || y->TAG != SYMTYPE::LST) [[unlikely]] {
+        result.clear();
+        if (y) cons_needs_list(I);
+        return;
+    }
+    cons_of(I, x, *y, result);
 }
 
 bool is_relation(OPCODES op) {

@@ -71,5 +71,21 @@ TEST(MemoryBound, ARunawayGrowthReportsAnErrorAndTheSessionGoesOn) {
               "[5]> NIL\r\n\r\n[6]> 999\r\n\r\n[7]> ");
 }
 
+// A consing loop inside a function body meets the bound as it does typed.
+TEST(MemoryBound, IsNoticedByALoopInAFunctionBody) {
+    child_options small_memory;
+    small_memory.env = {"TARVO_MEMORY_MB=16"};
+    child session(fresh_folder(), small_memory);
+    // Some 3 million nodes if nothing stops it, far past 16 MB.
+    session.type("(SETQ X NIL)\n(DEFUN GROW () (DOTIMES (I 100) (DOTIMES (J 30000) (SETQ X (CONS J X)))))\n"
+                 "(GROW)\n(SETQ X NIL)\n(QUIT)\n");
+    session.end_input();
+    EXPECT_EQ(session.finish(), 0);
+    const std::string& shown = session.screen();
+    size_t at = shown.find("[3]> ");
+    ASSERT_NE(at, std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(at), "[3]> \r\nError : Out of memory\r\n?..> ()\r\n\r\n[4]> ");
+}
+
 }  // namespace
 }  // namespace tarvo::process_testing

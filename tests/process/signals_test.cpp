@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "child.h"
 
@@ -82,6 +84,48 @@ INSTANTIATE_TEST_SUITE_P(
         runaway_case{"Load", "", "(CATCH (QUOTE A) (LET ((X 2)) (LOAD (QUOTE loop.lsp))))",
                      "(CATCH (QUOTE A) (LET ((X 2)) (LOAD (QUOTE loop.lsp))))"}),
     [](const ::testing::TestParamInfo<runaway_case>& info) { return std::string(info.param.name); });
+
+struct body_loop_case {
+    const char* name;
+    const char* loop;  // runs for hours, making no call of its own
+};
+
+class InterruptInABody : public ::testing::TestWithParam<body_loop_case> {};
+
+// A loop in a function body notices Ctrl-C at every pass, as it does typed
+// at the prompt, although nothing in it is a call.
+TEST_P(InterruptInABody, EndsTheLoopAsAtThePrompt) {
+    child session(fresh_folder());
+    // The READ waits for the keyboard, so the loop is known to run once the
+    // line is taken.
+    session.type(std::string("(SETQ L NIL)\n(DOTIMES (I 2000) (SETQ L (CONS I L)))\n"
+                             "(DEFUN SPIN () (LET ((GO (READ))) ") +
+                 GetParam().loop + "))\n(SPIN)\n");
+    ASSERT_TRUE(session.wait_until_waiting_for_input());
+    session.type("1\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    session.signal(SIGINT);
+    ASSERT_TRUE(session.wait_for("Error : Interrupted\r\n?..> ")) << session.screen();
+    session.type("GO\nX\n(QUIT)\n");
+    session.end_input();
+    EXPECT_EQ(session.finish(), 0);
+    const std::string& shown = session.screen();
+    size_t at = shown.find("Error : Interrupted");
+    ASSERT_NE(at, std::string::npos);
+    // The loop's bindings are gone; what it did so far stays.
+    EXPECT_EQ(shown.substr(at), "Error : Interrupted\r\n?..> \r\nError : Undefined name GO\r\n?..> 1\r\n\r\n[5]> ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, InterruptInABody,
+    ::testing::Values(
+        body_loop_case{"Dotimes", "(DOTIMES (I 30000) (DOTIMES (J 30000) (DOTIMES (K 30000) (SETQ X 1))))"},
+        body_loop_case{"Dolist", "(DOLIST (A L) (DOLIST (B L) (DOLIST (C L) (SETQ X 1))))"},
+        body_loop_case{"Doloop", "(DOLOOP (A L) (DOLOOP (B L) (DOLOOP (C L) (SETQ X 1))))"},
+        body_loop_case{"Loop", "(LOOP (SETQ X 1))"},
+        body_loop_case{"Do", "(DO ((I 0)) (NIL) (SETQ X 1))"},
+        body_loop_case{"DoStar", "(DO* ((I 0)) (NIL) (SETQ X 1))"}),
+    [](const ::testing::TestParamInfo<body_loop_case>& info) { return std::string(info.param.name); });
 
 TEST(InterruptAtThePrompt, AbandonsTheLineBeingTyped) {
     child session(fresh_folder());

@@ -184,6 +184,23 @@ TEST(AnalysedBodies, ComparisonTestsDecideAsTheGeneralWay) {
     EXPECT_NE(analysed.find("> 20\r\n"), std::string::npos);
 }
 
+// Forms whose operands write no value, or that fail: a body leaves the
+// session's value as the same form typed does, which (HELP) shows after it.
+TEST(AnalysedBodies, OperandsWithoutAValueAsTyped) {
+    const std::vector<std::string> forms{
+        "(+ 1 (HELP))",          "(- 10 (TERPRI))",         "(* 2 (THROW 'NOWHERE 5))",
+        "(+ 1 (RETURN))",        "(DOTIMES (I 2) (SETQ W (+ 1 (RETURN))))",
+        "(CAR (HELP))",          "(CAR 5)",                 "(CDR 5)",
+        "(CONS (CAR 5) 1)",      "(CONS 1 (CDR 5))",        "(LET ((A (HELP))) A)",
+        "(SETQ W (+ 1 (HELP)))", "(IF (HELP) 1 2)",
+    };
+    for (const std::string& form : forms) {
+        const std::string typed = testing::run_transcript("(DEFUN F () (LIST 0))\n42\n" + form + "\n(HELP)\n");
+        const std::string body = testing::run_transcript("(DEFUN F () " + form + ")\n42\n(F)\n(HELP)\n");
+        EXPECT_EQ(body, typed) << form;
+    }
+}
+
 // A function that redefines itself while it runs keeps running the body it
 // started with; the next call runs the new one.
 TEST(AnalysedBodies, RedefinitionDuringACall) {
