@@ -191,7 +191,8 @@ TEST(AnalysedBodies, OperandsWithoutAValueAsTyped) {
         "(+ 1 (HELP))",          "(- 10 (TERPRI))",         "(* 2 (THROW 'NOWHERE 5))",
         "(+ 1 (RETURN))",        "(DOTIMES (I 2) (SETQ W (+ 1 (RETURN))))",
         "(CAR (HELP))",          "(CAR 5)",                 "(CDR 5)",
-        "(CONS (CAR 5) 1)",      "(CONS 1 (CDR 5))",        "(LET ((A (HELP))) A)",
+        "(CONS (CAR 5) 1)",      "(CONS 1 (CDR 5))",        "(CONS 1 5)",
+        "(LET ((A (HELP))) A)",
         "(SETQ W (+ 1 (HELP)))", "(IF (HELP) 1 2)",
     };
     for (const std::string& form : forms) {
