@@ -144,7 +144,6 @@ void FORMAT(interp& I, CELLLIST* args, CELL& result) {
         if (I.EXIT_CODE) put_text(I, "\r\n");
         I.OUTPUTFILE = saved_output;
         if (to_value && I.EXIT_CODE) read_back(I, slot, result);
-        else if (slot > 0 && I.EXIT_CODE) flush_stream(I, slot);
     }
     if (to_value) {
         I.FILES[slot].FILEVAR.close();

@@ -73,7 +73,6 @@ void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
         I.OUTPUTFILE = slot;
         PRINT(I, value);
         put_text(I, line_end);
-        if (slot > 0 && keyword) flush_stream(I, slot);
     }
     I.OUTPUTFILE = saved_output;
     result = CELL::truth(true);
@@ -107,11 +106,8 @@ void WRITELINE(interp& I, CELLLIST* args, CELL& result) {
     int16_t slot = usable_stream(I, stream, DIRECTION_T::OUTPUT);
     if (slot == 0) return;
     FILEENTRY& f = I.FILES[slot];
-    if (!f.FILEVAR.write(text.name()) || !f.FILEVAR.write_line_end()) {
+    if (!f.FILEVAR.write(text.name()) || !f.FILEVAR.write_line_end())
         report_file_error(I, "write to", f.FILENAME, f.FILEVAR);
-        return;
-    }
-    flush_stream(I, slot);
 }
 
 }  // namespace tarvo

@@ -67,8 +67,6 @@ bool holds_output(const FILEENTRY& f) { return f.ISOPEN && f.FILEVAR.writing(); 
 
 }  // namespace
 
-bool flush_stream(interp& I, int16_t slot) { return write_out_stream(I, slot); }
-
 bool flush_streams(interp& I) {
     bool ok = true;
     for (int16_t slot = 1; slot <= last_slot; ++slot)
