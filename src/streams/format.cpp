@@ -26,7 +26,7 @@ void write_directive(interp& I, uint8_t directive, const CELL& arg) {
         break;
     case 'D':
         if (arg.TAG == SYMTYPE::FIXNUM) {
-            put_text(I, std::to_string(arg.INTVAL));
+            put_text(I, integer_text(arg.INTVAL).view());
             return;
         }
         break;

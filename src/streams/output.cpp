@@ -1,4 +1,6 @@
 // PRINT, PRINC, WRITE and WRITE-LINE.
+#include <string>
+
 #include "driver/errors.h"
 #include "eval/eval.h"
 #include "printer/printer.h"
@@ -70,9 +72,10 @@ void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
         }
     }
     if (ok) {
+        std::string line = printed_form(value);
+        line += line_end;
         I.OUTPUTFILE = slot;
-        PRINT(I, value);
-        put_text(I, line_end);
+        put_text(I, line);
     }
     I.OUTPUTFILE = saved_output;
     result = CELL::truth(true);

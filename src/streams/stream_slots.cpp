@@ -34,6 +34,8 @@ int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction) {
     std::string_view name = file.name();
     int16_t slot = 0;
     GETFILEID(I, name, slot);
+    const FILEENTRY& f = I.FILES[slot];
+    if (slot != 0 && f.ISOPEN && f.FILEVAR.is_open() && f.DIRECTION == direction) return slot;
     std::string msg;
     if (slot == 0) {
         msg = "Unknown stream ";
@@ -46,8 +48,6 @@ int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction) {
         msg = "Stream ";
         msg += name;
         msg += direction == DIRECTION_T::INPUT ? " is not open for input" : " is not open for output";
-    } else {
-        return slot;
     }
     ERROR(I, msg);
     return 0;
