@@ -1,6 +1,5 @@
 #include "printer/printer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -41,8 +40,17 @@ std::string format_float(double x) {
     return out;
 }
 
-integer_text::integer_text(int16_t n)
-    : size_(static_cast<size_t>(std::to_chars(digits_, digits_ + sizeof digits_, n).ptr - digits_)) {}
+integer_text::integer_text(int16_t n) {
+    // Digits from the right end of the buffer leftwards.
+    size_t at = sizeof digits_;
+    unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+        digits_[--at] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0) digits_[--at] = '-';
+    start_ = at;
+}
 
 namespace {
 

@@ -20,11 +20,11 @@ std::string printed_form(const CELL& c);
 class integer_text {
 public:
     explicit integer_text(int16_t n);
-    std::string_view view() const { return {digits_, size_}; }
+    std::string_view view() const { return {digits_ + start_, sizeof digits_ - start_}; }
 
 private:
     char digits_[8];
-    size_t size_;
+    size_t start_;
 };
 // A double in the 23-character form: sign position, 16 digits, 3-digit exponent.
 std::string format_float(double x);

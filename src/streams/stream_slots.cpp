@@ -32,10 +32,10 @@ void report_file_error(interp& I, std::string_view what, std::string_view name, 
 
 int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction) {
     std::string_view name = file.name();
-    int16_t slot = 0;
-    GETFILEID(I, name, slot);
+    int16_t slot = slot_for_stream_name(name);
     const FILEENTRY& f = I.FILES[slot];
-    if (slot != 0 && f.ISOPEN && f.FILEVAR.is_open() && f.DIRECTION == direction) return slot;
+    if (slot != 0 && !f.STREAMNAME.empty() && f.ISOPEN && f.FILEVAR.is_open() && f.DIRECTION == direction) return slot;
+    GETFILEID(I, name, slot);
     std::string msg;
     if (slot == 0) {
         msg = "Unknown stream ";
