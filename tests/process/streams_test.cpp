@@ -147,7 +147,7 @@ const std::string long_definition =
 struct filling_case {
     const char* name;
     const char* open;  // sets S to a stream on big.txt
-    const char* fill;  // one form that writes past the limit, all of it fitting in the buffer
+    const char* fill;  // one form that writes past the limit
 };
 
 const filling_case filling_cases[] = {
@@ -159,15 +159,18 @@ const filling_case filling_cases[] = {
      "(DOTIMES (I 10) (EVAL (LIST (QUOTE FORMAT) S \"0123456789\")))\n"},
     {"WriteFunc", "(SETQ S (OPEN \"big.txt\" :DIRECTION :OUTPUT))\n", "(WRITE-FUNC (QUOTE LONG) S)\n"},
     {"SaveFunc", "(SETQ S (INIT-FILE \"big.txt\"))\n", "(SAVE-FUNC (QUOTE LONG))\n"},
+    // More than the buffer holds: the limit is met when the buffer fills.
+    {"WriteLinePastTheBuffer", "(SETQ S (OPEN \"big.txt\" :DIRECTION :OUTPUT))\n",
+     "(DOTIMES (I 7000) (WRITE-LINE \"0123456789\" S))\n"},
 };
 
 std::string filling_name(const ::testing::TestParamInfo<filling_case>& info) { return info.param.name; }
 
 class FullDiskInAForm : public ::testing::TestWithParam<filling_case> {};
 
-// The limit is met when the form's output leaves the buffer at its end: the
-// error is that form's (shown before the next form's value), said once, and
-// what fitted is in the file.
+// The limit is met when the form's output leaves the buffer, at its end or
+// when the buffer fills: the error is that form's (shown before the next
+// form's value), said once, and what fitted is in the file.
 TEST_P(FullDiskInAForm, IsReportedByTheFormThatFilledIt) {
     const filling_case& c = GetParam();
     fs::path dir = fresh_folder();
@@ -187,6 +190,21 @@ TEST_P(FullDiskInAForm, IsReportedByTheFormThatFilledIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, FullDiskInAForm, ::testing::ValuesIn(filling_cases), filling_name);
+
+// In a run of a file the error names the line of the form that filled it.
+TEST(FullDiskInARunOfAFile, IsReportedAtTheLineThatFilledIt) {
+    fs::path dir = fresh_folder();
+    std::ofstream(dir / "prog.lsp", std::ios::binary) << "(SETQ S (OPEN \"big.txt\" :DIRECTION :OUTPUT))\n"
+                                                          "(DOTIMES (I 10) (WRITE-LINE \"0123456789\" S))\n"
+                                                          "(PRINT (+ 1 2))\n(CLOSE S)\n";
+    child_options options;
+    options.args = {"prog.lsp"};
+    options.file_size_limit = 64;
+    child session(dir, options);
+    EXPECT_EQ(session.finish(), 1);
+    EXPECT_EQ(session.screen(), "prog.lsp:2: Error : Cannot write to file big.txt: File too large\n3\r\n");
+    EXPECT_EQ(read_file(dir / "big.txt").size(), 64u);
+}
 
 struct buffered_case {
     const char* name;
