@@ -144,7 +144,7 @@ std::string printed_form(const CELL& c) {
 namespace {
 
 // Kept out of put_text, which runs for every piece of every line.
-[[gnu::noinline, gnu::cold]] void report_failed_write(interp& I, const text_file& f) {
+[[gnu::noinline]] void report_failed_write(interp& I, const text_file& f) {
     // One message per failing operation: the first failed write reports it.
     if (I.EXIT_CODE) report_file_error(I, "write to", f.path(), f);
 }
