@@ -29,7 +29,19 @@ ROOT = os.path.dirname(HERE)
 PROGRAMS = os.path.join(HERE, "programs")
 
 COMPUTE = ["fib", "tak", "cons", "dynvar", "deep"]
-ANSWERS = {"fib": "28657", "tak": "7", "cons": "(0 1)", "dynvar": "7", "deep": "10000", "startup": None}
+# Programs that write a file: every system writes the same lines to OUTPUT_FILE.
+WRITING = ["output"]
+ANSWERS = {"fib": "28657", "tak": "7", "cons": "(0 1)", "dynvar": "7", "deep": "10000", "startup": None,
+           "output": "DONE"}
+OUTPUT_FILE = "output.txt"
+
+
+def expected_output():
+    """The lines of the output workload: a third by FORMAT, by WRITE-LINE, by WRITE :STREAM."""
+    lines = ["line %d %d" % (i, j) for i in range(1000) for j in range(167)]
+    lines += ["a line of text"] * (1000 * 167)
+    lines += ["(%d %d)" % (i, j) for i in range(1000) for j in range(166)]
+    return "\n".join(lines) + "\n"
 
 # name: (command builder, program file name, compiled reference?)
 PEERS = {
@@ -138,7 +150,7 @@ def main():
     ap.add_argument("--peers", nargs="*", help="peers to compare against (default: every one installed)")
     args = ap.parse_args()
     tarvo = os.path.abspath(args.tarvo)
-    workloads = args.only or COMPUTE + ["startup", "load", "restart", "memory"]
+    workloads = args.only or COMPUTE + WRITING + ["startup", "load", "restart", "memory"]
     peers = [p for p in PEERS if shutil.which(PEER_BINARY[p]) and (not args.peers or p in args.peers)]
     wd = Workdir()
     results = {}  # (workload, system) -> list of (time, rss)
@@ -147,11 +159,13 @@ def main():
     def record(w, system, t, rss):
         results.setdefault((w, system), []).append((t, rss))
 
-    for w in [w for w in workloads if w in COMPUTE or w == "startup"]:
+    for w in [w for w in workloads if w in COMPUTE or w in WRITING or w == "startup"]:
         entries = [("tarvo", [tarvo], os.path.join(PROGRAMS, w, "tarvo.lsp"), True)]
         for p in peers:
             build, fname, _ = PEERS[p]
-            entries.append((p, build(os.path.join(PROGRAMS, w, fname)), None, False))
+            if os.path.exists(os.path.join(PROGRAMS, w, fname)):
+                entries.append((p, build(os.path.join(PROGRAMS, w, fname)), None, False))
+        written = os.path.join(wd.path, OUTPUT_FILE)
         # tarvo runs just before each peer, so that its times are spread over
         # the same minutes as the peers' and a slow spell of the machine
         # weighs on both alike.
@@ -161,10 +175,19 @@ def main():
             for system, cmd, stdin_path, is_tarvo in order:
                 if (w, system) in [(a, b) for a, b in failures]:
                     continue
+                if w in WRITING and os.path.exists(written):
+                    os.unlink(written)  # tarvo's OPEN appends
                 t, rss, code, out = run(cmd, wd.path, stdin_path)
                 if system not in checked:
                     want = ANSWERS[w]
                     got = tarvo_value(out) if is_tarvo else peer_value(out)
+                    if w in WRITING:
+                        try:
+                            with open(written, newline="") as f:
+                                if f.read().replace("\r\n", "\n") != expected_output():
+                                    got = "a different %s" % OUTPUT_FILE
+                        except OSError:
+                            got = "no %s" % OUTPUT_FILE
                     if want is not None and got != want:
                         print("  %s/%s: wrong answer %r (want %r), left out" % (w, system, got, want), file=sys.stderr)
                         failures.append((w, system))

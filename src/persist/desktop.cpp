@@ -24,12 +24,11 @@ bool put_checked(interp& I, std::string_view text) {
     return I.FILES[I.OUTPUTFILE].FILEVAR.write(text);
 }
 
-// A definition written to a stream: a failure to write it is reported
-// with the file's name and the reason, like any other stream write.
-void written_out(interp& I, int16_t slot, bool written) {
+// A definition that could not be written to a stream is reported with the
+// file's name and the reason, like any other stream write.
+void report_unwritten(interp& I, int16_t slot) {
     FILEENTRY& f = I.FILES[slot];
-    if (!written) report_file_error(I, "write to", f.FILENAME, f.FILEVAR);
-    else flush_stream(I, slot);
+    report_file_error(I, "write to", f.FILENAME, f.FILEVAR);
 }
 
 bool open_for_output(const interp& I, int16_t slot) {
@@ -124,7 +123,7 @@ void SAVEFUNC(interp& I, CELLLIST* args, CELL& result) {
             I.OUTPUTFILE = I.DESKFILEID;
             bool written = PUTFUNCTION(I, *entry);
             I.OUTPUTFILE = saved;
-            written_out(I, I.DESKFILEID, written);
+            if (!written) report_unwritten(I, I.DESKFILEID);
         }
     }
     result = CELL::truth(I.EXIT_CODE);
@@ -165,7 +164,7 @@ void WRITEFUNC(interp& I, CELLLIST* args, CELL&) {
         ERROR(I, "Function WRITE-FUNC: Unknown function name");
     } else {
         bool written = PUTFUNCTION(I, *entry);
-        if (slot > 0) written_out(I, slot, written);
+        if (!written && slot > 0) report_unwritten(I, slot);
     }
     I.OUTPUTFILE = saved;
 }

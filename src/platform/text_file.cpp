@@ -205,7 +205,7 @@ bool text_file::flush() {
     return write_out(buf_.get(), waiting);
 }
 
-bool text_file::write(std::string_view s) {
+bool text_file::write_slow(std::string_view s) {
     if (fd_ < 0 || !writing_ || error_) return false;
     if (waiting_ + s.size() > buffer_size) {
         if (!flush()) return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +58,14 @@ public:
     // read_char gave last is this count plus one, unless that byte was the LF.
     size_t line_ends_read();
 
-    bool write(std::string_view s);  // false on a write failure
+    // False on a write failure. A text that fits in the buffer is copied
+    // there inline: the output operators call this once per line.
+    bool write(std::string_view s) {
+        if (fd_ < 0 || !writing_ || error_ || s.size() > buffer_size - waiting_) return write_slow(s);
+        std::memcpy(buf_.get() + waiting_, s.data(), s.size());
+        waiting_ += s.size();
+        return true;
+    }
     bool write_line_end() { return write("\r\n"); }
     bool flush();  // false when the buffered data could not be written
 
@@ -77,6 +85,7 @@ private:
     unsigned char read_char_slow();
     bool fill();
     bool write_out(const char* p, size_t n);
+    bool write_slow(std::string_view s);
 
     static constexpr size_t buffer_size = size_t{1} << 16;
     static constexpr int not_regular = -1;  // error_ of open_write_regular

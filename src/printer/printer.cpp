@@ -40,20 +40,32 @@ std::string format_float(double x) {
     return out;
 }
 
+integer_text::integer_text(int16_t n) {
+    // Digits from the right end of the buffer leftwards.
+    size_t at = sizeof digits_;
+    unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+        digits_[--at] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0) digits_[--at] = '-';
+    start_ = at;
+}
+
 namespace {
 
 void append_atom(std::string& out, const CELL& c) {
     switch (c.TAG) {
-    case SYMTYPE::FIXNUM: out += std::to_string(c.INTVAL); break;
+    case SYMTYPE::FIXNUM: out += integer_text(c.INTVAL).view(); break;
     case SYMTYPE::CHAR: out += "#\\"; out.push_back(static_cast<char>(c.CHARVAL)); break;
     case SYMTYPE::ID: out += c.SYM->name->view(); break;
     case SYMTYPE::OP: out += keyword(c.OPCODE); break;
     case SYMTYPE::SPEC: out += c.BOOLVAL ? "T" : "NIL"; break;
     case SYMTYPE::FLOAT: out += format_float(c.FLOATVAL); break;
     case SYMTYPE::RATIO:
-        out += std::to_string(c.NUMER());
+        out += integer_text(c.NUMER()).view();
         out += '/';
-        out += std::to_string(c.DENOM());
+        out += integer_text(c.DENOM()).view();
         break;
     case SYMTYPE::STRING: {
         // Built as one counted string: a long string loses its closing quote.
@@ -69,26 +81,50 @@ void append_atom(std::string& out, const CELL& c) {
     }
 }
 
-}  // namespace
-
-std::string printed_form(const CELL& c) {
-    if (c.TAG != SYMTYPE::LST) {
-        std::string out;
-        append_atom(out, c);
-        return out;
-    }
-    // Lists are walked with an explicit stack: any depth of nesting prints.
+// The lists being printed, innermost last. Any depth of nesting prints; the
+// first levels live here and cost no allocation.
+class open_lists {
+public:
     struct frame {
         const CELLLIST* next;
         bool first;
     };
-    std::string out = "(";
-    std::vector<frame> open{{c.FIRST, true}};
+    bool empty() const { return depth_ == 0; }
+    frame& back() { return depth_ <= shallow ? near_[depth_ - 1] : far_.back(); }
+    void push(frame f) {
+        if (depth_ < shallow) near_[depth_] = f;
+        else far_.push_back(f);
+        ++depth_;
+    }
+    void pop() {
+        if (depth_ > shallow) far_.pop_back();
+        --depth_;
+    }
+
+private:
+    static constexpr size_t shallow = 16;
+    frame near_[shallow];
+    std::vector<frame> far_;
+    size_t depth_ = 0;
+};
+
+}  // namespace
+
+std::string printed_form(const CELL& c) {
+    std::string out;
+    if (c.TAG != SYMTYPE::LST) {
+        append_atom(out, c);
+        return out;
+    }
+    // Lists are walked with an explicit stack: any depth of nesting prints.
+    out += '(';
+    open_lists open;
+    open.push({c.FIRST, true});
     while (!open.empty()) {
-        frame& f = open.back();
+        open_lists::frame& f = open.back();
         if (!f.next) {
             out += ')';
-            open.pop_back();
+            open.pop();
             continue;
         }
         if (!f.first) out += ' ';
@@ -97,7 +133,7 @@ std::string printed_form(const CELL& c) {
         f.next = n->NEXT;
         if (n->VALUE.TAG == SYMTYPE::LST) {
             out += '(';
-            open.push_back({n->VALUE.FIRST, true});  // f is not used after this
+            open.push({n->VALUE.FIRST, true});  // f is not used after this
         } else {
             append_atom(out, n->VALUE);
         }
@@ -105,14 +141,23 @@ std::string printed_form(const CELL& c) {
     return out;
 }
 
+namespace {
+
+// Kept out of put_text, which runs for every piece of every line.
+[[gnu::noinline]] void report_failed_write(interp& I, const text_file& f) {
+    // One message per failing operation: the first failed write reports it.
+    if (I.EXIT_CODE) report_file_error(I, "write to", f.path(), f);
+}
+
+}  // namespace
+
 void put_text(interp& I, std::string_view s) {
     if (I.OUTPUTFILE == 0) {
         I.con.write(s);
         return;
     }
-    FILEENTRY& f = I.FILES[I.OUTPUTFILE];
-    // One message per failing operation: the first failed write reports it.
-    if (!f.FILEVAR.write(s) && I.EXIT_CODE) report_file_error(I, "write to", f.FILEVAR.path(), f.FILEVAR);
+    text_file& f = I.FILES[I.OUTPUTFILE].FILEVAR;
+    if (!f.write(s)) report_failed_write(I, f);
 }
 
 void PRINT(interp& I, const CELL& c) { put_text(I, printed_form(c)); }

@@ -24,14 +24,9 @@ void GETFILEIDFROMNAME(const interp& I, std::string_view name, int16_t& id) {
 }
 
 void GETFILEID(const interp& I, std::string_view stream, int16_t& id) {
-    id = 0;
-    if (stream.empty()) return;
-    for (int16_t slot = 1; slot <= last_slot; ++slot) {
-        if (I.FILES[slot].STREAMNAME == stream) {
-            id = slot;
-            return;
-        }
-    }
+    // A name is in its own slot when that slot has a name at all.
+    int16_t slot = slot_for_stream_name(stream);
+    id = slot != 0 && !I.FILES[slot].STREAMNAME.empty() ? slot : 0;
 }
 
 bool NEWFILE(interp& I, std::string_view name, int16_t& id) {

@@ -1,4 +1,5 @@
 // FORMAT: a control text with ~ directives, to the screen, a stream or a value.
+#include <cstring>
 #include <string>
 
 #include "driver/errors.h"
@@ -13,32 +14,59 @@ namespace {
 
 constexpr std::string_view temp_file_name = "$cmdo.txt";
 
+// FORMAT's output, gathered and handed to the current output in one piece
+// per line rather than one per directive and stretch of text.
+class gathered_text {
+public:
+    explicit gathered_text(interp& I) : I_(I) {}
+    void add(std::string_view s) {
+        if (s.size() > sizeof text_ - size_) {
+            hand_on();
+            if (s.size() > sizeof text_) {
+                put_text(I_, s);
+                return;
+            }
+        }
+        std::memcpy(text_ + size_, s.data(), s.size());
+        size_ += s.size();
+    }
+    void hand_on() {
+        if (size_ > 0) put_text(I_, std::string_view(text_, size_));
+        size_ = 0;
+    }
+
+private:
+    interp& I_;
+    char text_[256];
+    size_t size_ = 0;
+};
+
 // One directive that takes an argument. A value of another type than the
 // directive reads is written in its printed form.
-void write_directive(interp& I, uint8_t directive, const CELL& arg) {
+void write_directive(gathered_text& out, uint8_t directive, const CELL& arg) {
     switch (directive) {
     case 'A':
         if (arg.TAG == SYMTYPE::CHAR) {
             char c = static_cast<char>(arg.CHARVAL);
-            put_text(I, std::string_view(&c, 1));
+            out.add(std::string_view(&c, 1));
             return;
         }
         break;
     case 'D':
         if (arg.TAG == SYMTYPE::FIXNUM) {
-            put_text(I, std::to_string(arg.INTVAL));
+            out.add(integer_text(arg.INTVAL).view());
             return;
         }
         break;
     case 'E':
         if (arg.TAG == SYMTYPE::FLOAT) {
-            put_text(I, format_float(arg.FLOATVAL));
+            out.add(format_float(arg.FLOATVAL));
             return;
         }
         break;
     case 'O':
         if (arg.TAG == SYMTYPE::FIXNUM) {
-            put_text(I, OCTAL(arg.INTVAL));
+            out.add(OCTAL(arg.INTVAL));
             return;
         }
         break;
@@ -47,32 +75,36 @@ void write_directive(interp& I, uint8_t directive, const CELL& arg) {
     default:
         return;  // not a directive: its argument is passed over
     }
-    PRINT(I, arg);
+    out.add(printed_form(arg));
 }
 
-// Writes the control text with its directives filled in from args.
+// Writes the control text with its directives filled in from args, and the
+// line end that ends every FORMAT.
 void write_control(interp& I, std::string_view control, CELLLIST* args) {
+    gathered_text out(I);
     size_t plain = 0;  // start of the text not yet written
     for (size_t i = 0; i < control.size() && I.EXIT_CODE; ++i) {
         if (control[i] != '~') continue;
-        put_text(I, control.substr(plain, i - plain));
+        out.add(control.substr(plain, i - plain));
         if (i + 1 == control.size()) {
-            put_text(I, "~");  // a lone ~ at the end stands for itself
+            out.add("~");  // a lone ~ at the end stands for itself
             plain = control.size();
             break;
         }
         uint8_t directive = static_cast<uint8_t>(control[++i]);
         plain = i + 1;
         if (directive == '%') {
-            put_text(I, "\r\n");
+            out.add("\r\n");
         } else if (directive == '~') {
-            put_text(I, "~");
+            out.add("~");
         } else if (args) {
-            write_directive(I, directive, args->VALUE);
+            write_directive(out, directive, args->VALUE);
             args = args->NEXT;
         }
     }
-    if (plain < control.size() && I.EXIT_CODE) put_text(I, control.substr(plain));
+    if (plain < control.size()) out.add(control.substr(plain));
+    out.add("\r\n");
+    if (I.EXIT_CODE) out.hand_on();
 }
 
 // Reads back the first form of the temporary file into result.
@@ -141,10 +173,8 @@ void FORMAT(interp& I, CELLLIST* args, CELL& result) {
         int16_t saved_output = I.OUTPUTFILE;
         I.OUTPUTFILE = slot;
         write_control(I, control->VALUE.name(), control->NEXT);
-        if (I.EXIT_CODE) put_text(I, "\r\n");
         I.OUTPUTFILE = saved_output;
         if (to_value && I.EXIT_CODE) read_back(I, slot, result);
-        else if (slot > 0 && I.EXIT_CODE) flush_stream(I, slot);
     }
     if (to_value) {
         I.FILES[slot].FILEVAR.close();

@@ -1,4 +1,6 @@
 // PRINT, PRINC, WRITE and WRITE-LINE.
+#include <string>
+
 #include "driver/errors.h"
 #include "eval/eval.h"
 #include "printer/printer.h"
@@ -70,10 +72,10 @@ void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
         }
     }
     if (ok) {
+        std::string line = printed_form(value);
+        line += line_end;
         I.OUTPUTFILE = slot;
-        PRINT(I, value);
-        put_text(I, line_end);
-        if (slot > 0 && keyword) flush_stream(I, slot);
+        put_text(I, line);
     }
     I.OUTPUTFILE = saved_output;
     result = CELL::truth(true);
@@ -107,11 +109,8 @@ void WRITELINE(interp& I, CELLLIST* args, CELL& result) {
     int16_t slot = usable_stream(I, stream, DIRECTION_T::OUTPUT);
     if (slot == 0) return;
     FILEENTRY& f = I.FILES[slot];
-    if (!f.FILEVAR.write(text.name()) || !f.FILEVAR.write_line_end()) {
+    if (!f.FILEVAR.write(text.name()) || !f.FILEVAR.write_line_end())
         report_file_error(I, "write to", f.FILENAME, f.FILEVAR);
-        return;
-    }
-    flush_stream(I, slot);
 }
 
 }  // namespace tarvo

@@ -32,7 +32,9 @@ void report_file_error(interp& I, std::string_view what, std::string_view name, 
 
 int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction) {
     std::string_view name = file.name();
-    int16_t slot = 0;
+    int16_t slot = slot_for_stream_name(name);
+    const FILEENTRY& f = I.FILES[slot];
+    if (slot != 0 && !f.STREAMNAME.empty() && f.ISOPEN && f.FILEVAR.is_open() && f.DIRECTION == direction) return slot;
     GETFILEID(I, name, slot);
     std::string msg;
     if (slot == 0) {
@@ -46,8 +48,6 @@ int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction) {
         msg = "Stream ";
         msg += name;
         msg += direction == DIRECTION_T::INPUT ? " is not open for input" : " is not open for output";
-    } else {
-        return slot;
     }
     ERROR(I, msg);
     return 0;
@@ -66,8 +66,6 @@ bool write_out_stream(interp& I, int16_t slot) {
 bool holds_output(const FILEENTRY& f) { return f.ISOPEN && f.FILEVAR.writing(); }
 
 }  // namespace
-
-bool flush_stream(interp& I, int16_t slot) { return write_out_stream(I, slot); }
 
 bool flush_streams(interp& I) {
     bool ok = true;

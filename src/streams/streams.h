@@ -39,11 +39,7 @@ int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction);
 // that wrote it (a LOAD and all it runs are one form), before a READ or
 // READ-LINE of the same file or of the keyboard, before LOAD and CLOSE, and
 // at the end of the session. Each failure is an error of the form that met it.
-
-// The flush at the end of each output operator (WRITE, WRITE-LINE, FORMAT,
-// SAVE-FUNC, WRITE-FUNC) on slot; false after a reported failure. The rule
-// above holds without it: it only puts each call's text on the disk at once.
-bool flush_stream(interp& I, int16_t slot);
+// Within a form, output waits in the stream's buffer until it fills.
 // Writes out what every open output stream holds back: the end of a
 // top-level form, and the other points of the rule. Each failure is reported
 // through ERROR; false when there was one.

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace tarvo::process_testing {
 
@@ -57,7 +58,9 @@ child::child(const std::filesystem::path& folder, const child_options& options) 
             rlimit r = {bytes, bytes};
             setrlimit(RLIMIT_STACK, &r);
         }
-        std::vector<char*> argv{const_cast<char*>(tarvo_program.c_str())};
+        std::vector<char*> argv;
+        for (const std::string& w : options.wrapper) argv.push_back(const_cast<char*>(w.c_str()));
+        argv.push_back(const_cast<char*>(tarvo_program.c_str()));
         for (const std::string& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
@@ -207,6 +210,14 @@ int child::finish() {
     pid_ = -1;
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WEXITSTATUS(status);
+}
+
+std::string strace_program() {
+    std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    std::string folder;
+    while (std::getline(path, folder, ':'))
+        if (::access((fs::path(folder) / "strace").c_str(), X_OK) == 0) return fs::path(folder) / "strace";
+    return "";
 }
 
 std::filesystem::path fresh_folder() {

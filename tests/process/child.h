@@ -20,6 +20,9 @@ struct child_options {
     long file_size_limit = -1;     // RLIMIT_FSIZE in bytes; the program must survive it itself
     long address_space_limit = -1; // RLIMIT_AS in bytes
     long stack_limit = -1;         // RLIMIT_STACK in bytes; -2 for none
+    // A program that runs tarvo (its full path first, then its arguments),
+    // such as strace: the command is this followed by tarvo and args.
+    std::vector<std::string> wrapper;
 };
 
 class child {
@@ -63,6 +66,9 @@ private:
     int out_ = -1;
     std::string screen_;
 };
+
+// The full path of strace, or empty when it is not installed.
+std::string strace_program();
 
 // A fresh empty working folder.
 std::filesystem::path fresh_folder();

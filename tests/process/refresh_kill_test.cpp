@@ -44,14 +44,6 @@ int run(const fs::path& dir, const std::vector<std::string>& argv, const fs::pat
     return status;
 }
 
-std::string strace_program() {
-    std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-    std::string folder;
-    while (std::getline(path, folder, ':'))
-        if (::access((fs::path(folder) / "strace").c_str(), X_OK) == 0) return fs::path(folder) / "strace";
-    return "";
-}
-
 struct kill_point {
     std::string call;
     int number;  // the how-manieth call of its kind in the interpreter's thread

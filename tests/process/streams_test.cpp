@@ -1,5 +1,6 @@
-// Stream output under kill -9, a closed screen and a full disk, and reads
-// that never end (a line without an end, a FIFO without a writer).
+// Stream output under kill -9, a closed screen and a full disk, its
+// buffering, and reads that never end (a line without an end, a FIFO without
+// a writer).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -20,34 +21,46 @@ const std::string square_text = "(DEFUN SQUARE (X)\r\n    (* X X))\r\n";
 
 struct written_case {
     const char* name;
-    const char* forms;  // typed after the definition of SQUARE
-    const char* file;   // where SQUARE's text must be
+    const char* forms;   // typed after the definition of SQUARE
+    const char* file;    // the file written
+    const char* text;    // what it must hold
     const char* prompt;  // the prompt after the last form
 };
 
 const written_case written_cases[] = {
-    {"SaveFunc", "(INIT-FILE \"desk.lsp\")\n(SAVE-FUNC (QUOTE SQUARE))\n", "desk.lsp", "[4]> "},
+    {"SaveFunc", "(INIT-FILE \"desk.lsp\")\n(SAVE-FUNC (QUOTE SQUARE))\n", "desk.lsp",
+     "(DEFUN SQUARE (X)\r\n    (* X X))\r\n", "[4]> "},
     {"WriteFunc", "(OPEN \"out.txt\" :DIRECTION :OUTPUT)\n(WRITE-FUNC (QUOTE SQUARE) STREAM01)\n", "out.txt",
-     "[4]> "},
+     "(DEFUN SQUARE (X)\r\n    (* X X))\r\n", "[4]> "},
+    {"WriteLine", "(SETQ S (OPEN \"out.txt\" :DIRECTION :OUTPUT))\n(DOTIMES (I 3) (WRITE-LINE \"kept\" S))\n",
+     "out.txt", "kept\r\nkept\r\nkept\r\n", "[4]> "},
+    {"WriteToStream", "(SETQ S (OPEN \"out.txt\" :DIRECTION :OUTPUT))\n(WRITE (QUOTE (A B)) :STREAM S)\n", "out.txt",
+     "(A B)\r\n", "[4]> "},
+    {"FormatToStream",
+     "(SETQ S (OPEN \"out.txt\" :DIRECTION :OUTPUT))\n(EVAL (LIST (QUOTE FORMAT) S \"x=~D~%y\" 5))\n", "out.txt",
+     "x=5\r\ny\r\n", "[4]> "},
 };
 
 std::string case_name(const ::testing::TestParamInfo<written_case>& info) { return info.param.name; }
 
-class KillAfterTheForm : public ::testing::TestWithParam<written_case> {};
+class KillBetweenForms : public ::testing::TestWithParam<written_case> {};
 
-// Once the form's value is shown, its output is on the disk.
-TEST_P(KillAfterTheForm, FindsTheDefinitionInTheFile) {
+// Within a form, output waits in the stream's buffer; once the form's value
+// is shown it is on the disk, so a kill -9 while the session waits for the
+// next form loses nothing.
+TEST_P(KillBetweenForms, FindsTheFormsOutputInTheFile) {
     const written_case& c = GetParam();
     fs::path dir = fresh_folder();
     child session(dir);
     session.type(square + c.forms);
     ASSERT_TRUE(session.wait_for(c.prompt)) << session.screen();
+    ASSERT_TRUE(session.wait_until_waiting_for_input());
     session.signal(SIGKILL);
     EXPECT_EQ(session.finish(), 128 + SIGKILL);
-    EXPECT_EQ(read_file(dir / c.file), square_text);
+    EXPECT_EQ(read_file(dir / c.file), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Definitions, KillAfterTheForm, ::testing::ValuesIn(written_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Writers, KillBetweenForms, ::testing::ValuesIn(written_cases), case_name);
 
 struct closed_screen_case {
     const char* name;
@@ -127,6 +140,130 @@ INSTANTIATE_TEST_SUITE_P(
                        "(DOTIMES (I 20) (WRITE-LINE \"0123456789\" STREAM01))\n",
                        "Cannot write to file big.txt: File too large"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+const std::string long_definition =
+    "(DEFUN LONG (X) (LIST X X X X X X X X X X X X X X X X X X X X X X X X X X X X X X))\n";
+
+struct filling_case {
+    const char* name;
+    const char* open;  // sets S to a stream on big.txt
+    const char* fill;  // one form that writes past the limit
+};
+
+const filling_case filling_cases[] = {
+    {"WriteLine", "(SETQ S (OPEN \"big.txt\" :DIRECTION :OUTPUT))\n",
+     "(DOTIMES (I 10) (WRITE-LINE \"0123456789\" S))\n"},
+    {"WriteToStream", "(SETQ S (OPEN \"big.txt\" :DIRECTION :OUTPUT))\n",
+     "(DOTIMES (I 10) (WRITE \"0123456789\" :STREAM S))\n"},
+    {"FormatToStream", "(SETQ S (OPEN \"big.txt\" :DIRECTION :OUTPUT))\n",
+     "(DOTIMES (I 10) (EVAL (LIST (QUOTE FORMAT) S \"0123456789\")))\n"},
+    {"WriteFunc", "(SETQ S (OPEN \"big.txt\" :DIRECTION :OUTPUT))\n", "(WRITE-FUNC (QUOTE LONG) S)\n"},
+    {"SaveFunc", "(SETQ S (INIT-FILE \"big.txt\"))\n", "(SAVE-FUNC (QUOTE LONG))\n"},
+    // More than the buffer holds: the limit is met when the buffer fills.
+    {"WriteLinePastTheBuffer", "(SETQ S (OPEN \"big.txt\" :DIRECTION :OUTPUT))\n",
+     "(DOTIMES (I 7000) (WRITE-LINE \"0123456789\" S))\n"},
+};
+
+std::string filling_name(const ::testing::TestParamInfo<filling_case>& info) { return info.param.name; }
+
+class FullDiskInAForm : public ::testing::TestWithParam<filling_case> {};
+
+// The limit is met when the form's output leaves the buffer, at its end or
+// when the buffer fills: the error is that form's (shown before the next
+// form's value), said once, and what fitted is in the file.
+TEST_P(FullDiskInAForm, IsReportedByTheFormThatFilledIt) {
+    const filling_case& c = GetParam();
+    fs::path dir = fresh_folder();
+    child_options options;
+    options.file_size_limit = 64;
+    child session(dir, options);
+    session.type(long_definition + c.open + c.fill + "(+ 1 2)\n(CLOSE S)\n(QUIT)\n");
+    session.end_input();
+    EXPECT_EQ(session.finish(), 0);
+    const std::string& shown = session.screen();
+    const std::string error = "Error : Cannot write to file big.txt: File too large\r\n";
+    size_t at = shown.find("[3]> ");
+    ASSERT_NE(at, std::string::npos) << shown;
+    EXPECT_NE(shown.find(error + "?..> 3\r\n\r\n[4]> ", at), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(error), shown.rfind(error)) << shown;
+    EXPECT_EQ(read_file(dir / "big.txt").size(), 64u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FullDiskInAForm, ::testing::ValuesIn(filling_cases), filling_name);
+
+// In a run of a file the error names the line of the form that filled it.
+TEST(FullDiskInARunOfAFile, IsReportedAtTheLineThatFilledIt) {
+    fs::path dir = fresh_folder();
+    std::ofstream(dir / "prog.lsp", std::ios::binary) << "(SETQ S (OPEN \"big.txt\" :DIRECTION :OUTPUT))\n"
+                                                          "(DOTIMES (I 10) (WRITE-LINE \"0123456789\" S))\n"
+                                                          "(PRINT (+ 1 2))\n(CLOSE S)\n";
+    child_options options;
+    options.args = {"prog.lsp"};
+    options.file_size_limit = 64;
+    child session(dir, options);
+    EXPECT_EQ(session.finish(), 1);
+    EXPECT_EQ(session.screen(), "prog.lsp:2: Error : Cannot write to file big.txt: File too large\n3\r\n");
+    EXPECT_EQ(read_file(dir / "big.txt").size(), 64u);
+}
+
+struct buffered_case {
+    const char* name;
+    const char* forms;  // 10,000 writes in one form, to out.txt
+    size_t lines;       // the lines out.txt then holds
+};
+
+const buffered_case buffered_cases[] = {
+    {"WriteLine", "(SETQ S (OPEN \"out.txt\" :DIRECTION :OUTPUT))\n(DOTIMES (I 10000) (WRITE-LINE \"0123456789\" S))\n",
+     10000},
+    {"WriteToStream",
+     "(SETQ S (OPEN \"out.txt\" :DIRECTION :OUTPUT))\n(DOTIMES (I 10000) (WRITE I :STREAM S))\n", 10000},
+    {"FormatToStream",
+     "(SETQ S (OPEN \"out.txt\" :DIRECTION :OUTPUT))\n"
+     "(DOTIMES (I 10000) (EVAL (LIST (QUOTE FORMAT) S \"line ~D\" I)))\n",
+     10000},
+    {"WriteFunc",
+     "(DEFUN SQUARE (X) (* X X))\n(SETQ S (OPEN \"out.txt\" :DIRECTION :OUTPUT))\n"
+     "(DOTIMES (I 10000) (WRITE-FUNC (QUOTE SQUARE) S))\n",
+     20000},
+    {"SaveFunc", "(DEFUN SQUARE (X) (* X X))\n(INIT-FILE \"out.txt\")\n(DOTIMES (I 10000) (SAVE-FUNC (QUOTE SQUARE)))\n",
+     20000},
+};
+
+std::string buffered_name(const ::testing::TestParamInfo<buffered_case>& info) { return info.param.name; }
+
+// write calls in an strace -f log, whichever thread made them.
+size_t write_calls(const std::string& trace) {
+    size_t calls = 0;
+    for (size_t at = trace.find("write("); at != std::string::npos; at = trace.find("write(", at + 1))
+        if (at == 0 || trace[at - 1] == ' ' || trace[at - 1] == '\n') ++calls;
+    return calls;
+}
+
+class BufferedOutput : public ::testing::TestWithParam<buffered_case> {};
+
+// 10,000 writes in one form reach the file in a few system calls of 64 KiB
+// (the screen's writes are counted too), not one call each.
+TEST_P(BufferedOutput, TenThousandWritesInOneFormTakeFewSystemCalls) {
+    const buffered_case& c = GetParam();
+    std::string strace = strace_program();
+    if (strace.empty()) GTEST_SKIP() << "strace is not installed";
+    fs::path dir = fresh_folder();
+    child_options options;
+    options.wrapper = {strace, "-f", "-e", "trace=write", "-o", (dir / "trace.txt").string()};
+    child session(dir, options);
+    session.type(c.forms);
+    session.end_input();
+    EXPECT_EQ(session.finish(), 0);
+    std::string written = read_file(dir / "out.txt");
+    size_t lines = 0;
+    for (size_t at = written.find("\r\n"); at != std::string::npos; at = written.find("\r\n", at + 2)) ++lines;
+    EXPECT_EQ(lines, c.lines);
+    size_t calls = write_calls(read_file(dir / "trace.txt"));
+    EXPECT_GT(calls, 0u);  // the log is read right
+    EXPECT_LT(calls, 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, BufferedOutput, ::testing::ValuesIn(buffered_cases), buffered_name);
 
 struct endless_read_case {
     const char* name;

@@ -1,0 +1,5 @@
+(with-open-file (s "output.txt" :direction :output :if-exists :append :if-does-not-exist :create)
+  (dotimes (i 1000) (dotimes (j 167) (format s "line ~D ~D~%" i j)))
+  (dotimes (i 1000) (dotimes (j 167) (write-line "a line of text" s)))
+  (dotimes (i 1000) (dotimes (j 166) (prin1 (list i j) s) (terpri s))))
+(print 'done)

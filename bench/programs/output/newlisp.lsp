@@ -1,0 +1,7 @@
+(set 'f (open "output.txt" "append"))
+(dotimes (i 1000) (dotimes (j 167) (write-line f (format "line %d %d" i j))))
+(dotimes (i 1000) (dotimes (j 167) (write-line f "a line of text")))
+(dotimes (i 1000) (dotimes (j 166) (write-line f (string (list i j)))))
+(close f)
+(println "DONE")
+(exit)
