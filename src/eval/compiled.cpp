@@ -182,19 +182,24 @@ void run_arith_variable_fixnum(interp& I, const code& c, CELL& result) {
 }
 
 // (op k FORM) with k a FIXNUM constant and FORM to be run, such as (+ 1 (F X)).
-// The operand gets a cell of its own that starts empty: a form that writes
-// no value (HELP, RETURN) must not hand on what the caller's cell held.
+// The operand is found in result itself, which keeps this frame small in
+// deep recursion; the caller's value waits aside meanwhile: a form that
+// writes no value (HELP, RETURN) must not hand it on as the operand, and a
+// failure leaves it as it was.
 template <OPCODES op>
 void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
     const code& b = *c.part[1];
-    CELL operand;
-    b.run(I, b, operand);
-    if (halted(I)) return;
-    if (operand.TAG == SYMTYPE::FIXNUM) [[likely]] {
-        result.set_fixnum(fixnum_result<op>(c.part[0]->value.INTVAL, operand.INTVAL));
-        return;
+    CELL caller(static_cast<CELL&&>(result));
+    b.run(I, b, result);
+    if (!halted(I)) [[likely]] {
+        if (result.TAG == SYMTYPE::FIXNUM) [[likely]] {
+            result.INTVAL = fixnum_result<op>(c.part[0]->value.INTVAL, result.INTVAL);
+            return;
+        }
+        arith_fixnum_then<op>(I, c.part[0]->value, result, result);
+        if (!halted(I)) return;
     }
-    arith_fixnum_then<op>(I, c.part[0]->value, operand, result);
+    result = static_cast<CELL&&>(caller);
 }
 
 // (op a b) for + - *, with two FIXNUM leaves read in place.
