@@ -12,18 +12,14 @@
 #include "driver/session.h"
 #include "platform/big_stack.h"
 #include "platform/console.h"
+#include "platform/fd_io.h"
 #include "platform/interrupts.h"
 #include "values/interp.h"
 
 namespace {
 
-void write_all(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t n = ::write(fd, text.data(), text.size());
-        if (n <= 0) return;  // nowhere left to say it
-        text.remove_prefix(static_cast<size_t>(n));
-    }
-}
+// Help, version and usage texts; nowhere left to say a failure.
+void write_all(int fd, std::string_view text) { (void)tarvo::write_fully(fd, text); }
 
 // The bound on the memory of values, in MiB, from TARVO_MEMORY_MB when set to a
 // positive number.

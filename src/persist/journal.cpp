@@ -57,7 +57,7 @@ bool image_lock::take(bool wait, std::string& why) {
         ::nanosleep(&pause, nullptr);
     }
     fd_ = fd;
-    return finish_marked_renames(image_mark_path, why);
+    return true;
 }
 
 bool commit_image(file_batch& batch, std::string& why) { return batch.commit_marked(image_mark_path, why); }
@@ -67,7 +67,7 @@ image_lock finish_interrupted_save(interp& I) {
     // Without temp there is no image to finish; RESTORE says what is missing.
     if (!dos_folder_exists(image_lock_path)) return lock;
     std::string why;
-    if (!lock.take(true, why)) {
+    if (!lock.take(true, why) || !finish_marked_renames(image_mark_path, why)) {
         I.con.write("Warning : an interrupted save of the session cannot be finished (" + why + ")\r\n");
     }
     return lock;

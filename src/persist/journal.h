@@ -21,15 +21,16 @@ public:
     ~image_lock();
 
     // Takes the lock, waiting a little for another session's save when wait
-    // is set, and completes a cut-off save. False, with why, when another
-    // session holds it or the lock file cannot be opened.
+    // is set. False, with why, when another session holds it or the lock
+    // file cannot be opened.
     bool take(bool wait, std::string& why);
 
 private:
     int fd_ = -1;
 };
 
-// Writes the image files of the batch as one set; the lock must be held.
+// Writes the image files of the batch as one set, completing a cut-off save
+// first; the lock must be held.
 bool commit_image(file_batch& batch, std::string& why);
 
 // At a "-c" start, before the image is read: completes a save that a kill cut

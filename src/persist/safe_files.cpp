@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/dos_path.h"
+#include "platform/fd_io.h"
 
 namespace tarvo {
 
@@ -62,20 +63,6 @@ int create_temporary(const std::string& path, std::string& temporary) {
     return -1;
 }
 
-bool write_whole(int fd, const std::string& content) {
-    size_t done = 0;
-    while (done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Writes content to a temporary of path and syncs it; temporary names it.
 bool write_temporary(const std::string& path, const std::string& content, std::string_view shown,
                      std::string& temporary, std::string& why) {
@@ -85,7 +72,7 @@ bool write_temporary(const std::string& path, const std::string& content, std::s
         temporary.clear();
         return false;
     }
-    bool ok = write_whole(fd, content) && ::fsync(fd) == 0;
+    bool ok = write_fully(fd, content) && ::fsync(fd) == 0;
     int failure = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -129,15 +116,8 @@ bool holds_exactly(const std::string& path, const std::string& content) {
     struct stat st;
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == content.size();
     if (same) {
-        std::string now(content.size(), '\0');
-        size_t done = 0;
-        while (done < now.size()) {
-            ssize_t n = ::read(fd, now.data() + done, now.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        same = done == now.size() && now == content;
+        std::string now;
+        same = read_fully(fd, now) && now == content;
     }
     ::close(fd);
     return same;
@@ -148,14 +128,8 @@ bool read_mark(int fd, std::vector<std::string>& temporaries) {
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) > longest_mark)
         return false;
-    std::string text(static_cast<size_t>(st.st_size), '\0');
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
+    std::string text;
+    if (!read_fully(fd, text) || text.size() > longest_mark) return false;
     std::vector<std::string> lines;
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find('\n', at);

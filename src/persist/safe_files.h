@@ -38,8 +38,8 @@ private:
 
 // Completes the renames of a mark that commit_marked left behind and removes
 // it; true when there is no mark. A mark that does not name renames within
-// its own folder is removed unused. Temporaries that a cut-off commit left
-// for the mark's files are removed.
+// its own folder is removed unused. (Temporaries that a commit cut off before
+// its mark left behind are removed by the next commit_marked.)
 bool finish_marked_renames(std::string_view mark_dos_path, std::string& why);
 
 // Makes the folder of a DOS path when it is missing (as "temp" for ".\temp\x").

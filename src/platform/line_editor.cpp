@@ -17,6 +17,7 @@
 #include <editline/readline.h>
 
 #include "platform/console.h"
+#include "platform/fd_io.h"
 
 namespace tarvo {
 
@@ -68,31 +69,13 @@ std::string encode_history_line(std::string_view line) {
     return out;
 }
 
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 // The whole of a regular file, or false when it cannot be read as one.
 bool read_regular_file(const std::string& path, std::string& bytes) {
     // Not blocking: a FIFO put in the file's place must not hold the session up.
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char buf[65536];
-    while (ok) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
-    }
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && read_fully(fd, bytes);
     close(fd);
     return ok;
 }
@@ -176,7 +159,7 @@ history_save save_history_lines(const std::string& path, const std::vector<std::
     std::string temp = target.string() + ".XXXXXX";
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return history_save::failed;
-    bool ok = write_all(fd, fresh) && fsync(fd) == 0;
+    bool ok = write_fully(fd, fresh) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     // The file may have been swapped for something else meanwhile.
     if (!ok || !usable_history_path(target.string()) || std::rename(temp.c_str(), target.c_str()) != 0) {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/dos_path.h"
+#include "platform/fd_io.h"
 #include "platform/interrupts.h"
 
 namespace tarvo {
@@ -180,17 +181,9 @@ std::string text_file::read_line() {
 }
 
 bool text_file::write_out(const char* p, size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd_, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            error_ = w < 0 ? errno : ENOSPC;
-            return false;
-        }
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
+    if (write_fully(fd_, std::string_view(p, n))) return true;
+    error_ = errno;
+    return false;
 }
 
 bool text_file::flush() {

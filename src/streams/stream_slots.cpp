@@ -32,19 +32,22 @@ void report_file_error(interp& I, std::string_view what, std::string_view name, 
 
 int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction) {
     std::string_view name = file.name();
+    // GETFILEID's rule, read in line: every stream write passes here.
     int16_t slot = slot_for_stream_name(name);
     const FILEENTRY& f = I.FILES[slot];
-    if (slot != 0 && !f.STREAMNAME.empty() && f.ISOPEN && f.FILEVAR.is_open() && f.DIRECTION == direction) return slot;
-    GETFILEID(I, name, slot);
+    bool known = slot != 0 && !f.STREAMNAME.empty();
+    bool open = known && f.ISOPEN && f.FILEVAR.is_open();
+    if (open && f.DIRECTION == direction) [[likely]]
+        return slot;
     std::string msg;
-    if (slot == 0) {
+    if (!known) {
         msg = "Unknown stream ";
         msg += name;
-    } else if (!I.FILES[slot].ISOPEN || !I.FILES[slot].FILEVAR.is_open()) {
+    } else if (!open) {
         msg = "Stream ";
         msg += name;
         msg += " is not open";
-    } else if (I.FILES[slot].DIRECTION != direction) {
+    } else {
         msg = "Stream ";
         msg += name;
         msg += direction == DIRECTION_T::INPUT ? " is not open for input" : " is not open for output";

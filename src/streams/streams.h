@@ -38,11 +38,10 @@ int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction);
 // Output reaches a stream's file no later than the end of the top-level form
 // that wrote it (a LOAD and all it runs are one form), before a READ or
 // READ-LINE of the same file or of the keyboard, before LOAD and CLOSE, and
-// at the end of the session. Each failure is an error of the form that met it.
-// Within a form, output waits in the stream's buffer until it fills.
-// Writes out what every open output stream holds back: the end of a
-// top-level form, and the other points of the rule. Each failure is reported
-// through ERROR; false when there was one.
+// at the end of the session; within a form it waits in the stream's buffer
+// until that fills. Each failure is an error of the form that met it.
+// Writes out what every open output stream holds back, at each point of that
+// rule; each failure is reported through ERROR, and the result is false.
 bool flush_streams(interp& I);
 // Before reading slot: writes out the output streams open on the same file.
 bool flush_streams_into(interp& I, int16_t slot);
