@@ -76,14 +76,19 @@ void CONS(interp& I, CELLLIST* args, CELL& result) {
 }
 
 void MAKE_LIST(interp& I, CELLLIST* args, CELL& result) {
-    list_builder list;
-    for (CELLLIST* p = args; p; p = p->NEXT) {
-        CELL value;
-        EVAL(I, p, value);
-        if (halted(I)) return;
-        list.ADDTOLIST(std::move(value));
+    // Each value is evaluated straight into its node of a chain made at once.
+    size_t n = 0;
+    for (CELLLIST* p = args; p; p = p->NEXT) ++n;
+    CELLLIST* head = n ? new_nodes(n) : nullptr;
+    CELLLIST* node = head;
+    for (CELLLIST* p = args; p; p = p->NEXT, node = node->NEXT) {
+        eval_quick(I, p, node->VALUE);
+        if (halted(I)) {
+            release(head);
+            return;
+        }
     }
-    result = list.take();
+    result = CELL::list_adopt(head);
 }
 
 }  // namespace tarvo

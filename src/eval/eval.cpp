@@ -93,9 +93,11 @@ void FUNC_EVAL(interp& I, CELLLIST* args, CELL& result) {
         return;
     }
     CELL value;
-    EVAL(I, args, value);
+    eval_quick(I, args, value);
     if (!I.EXIT_CODE || I.THROWN) return;
-    eval_value(I, value, result);
+    // A built call runs from the list itself, held by value meanwhile.
+    if (is_call(value)) eval_call(I, value.FIRST, result);
+    else eval_value(I, value, result);
 }
 
 void DO_HELP(interp&, CELLLIST*, CELL&) {}

@@ -54,29 +54,40 @@ integer_text::integer_text(int16_t n) {
 
 namespace {
 
-void append_atom(std::string& out, const CELL& c) {
+// The printed form goes to a std::string or to gathered output alike.
+struct string_sink {
+    std::string& text;
+    void add(std::string_view s) { text += s; }
+    void add(char c) { text.push_back(c); }
+};
+
+template <typename Sink>
+void append_atom(Sink& out, const CELL& c) {
     switch (c.TAG) {
-    case SYMTYPE::FIXNUM: out += integer_text(c.INTVAL).view(); break;
-    case SYMTYPE::CHAR: out += "#\\"; out.push_back(static_cast<char>(c.CHARVAL)); break;
-    case SYMTYPE::ID: out += c.SYM->name->view(); break;
-    case SYMTYPE::OP: out += keyword(c.OPCODE); break;
-    case SYMTYPE::SPEC: out += c.BOOLVAL ? "T" : "NIL"; break;
-    case SYMTYPE::FLOAT: out += format_float(c.FLOATVAL); break;
+    case SYMTYPE::FIXNUM: out.add(integer_text(c.INTVAL).view()); break;
+    case SYMTYPE::CHAR: out.add("#\\"); out.add(static_cast<char>(c.CHARVAL)); break;
+    case SYMTYPE::ID: out.add(c.SYM->name->view()); break;
+    case SYMTYPE::OP: out.add(keyword(c.OPCODE)); break;
+    case SYMTYPE::SPEC: out.add(c.BOOLVAL ? "T" : "NIL"); break;
+    case SYMTYPE::FLOAT: out.add(format_float(c.FLOATVAL)); break;
     case SYMTYPE::RATIO:
-        out += integer_text(c.NUMER()).view();
-        out += '/';
-        out += integer_text(c.DENOM()).view();
+        out.add(integer_text(c.NUMER()).view());
+        out.add('/');
+        out.add(integer_text(c.DENOM()).view());
         break;
     case SYMTYPE::STRING: {
-        // Built as one counted string: a long string loses its closing quote.
-        std::string quoted = "\"";
-        quoted += c.TEXT->view();
-        quoted += '"';
-        if (quoted.size() > max_text) quoted.resize(max_text);
-        out += quoted;
+        // Printed as one counted string: a long string loses its closing quote.
+        std::string_view body = c.TEXT->view();
+        out.add('"');
+        if (body.size() + 1 >= max_text) {
+            out.add(body.substr(0, max_text - 1));
+        } else {
+            out.add(body);
+            out.add('"');
+        }
         break;
     }
-    case SYMTYPE::FILE_T: out += c.TEXT->view(); break;
+    case SYMTYPE::FILE_T: out.add(c.TEXT->view()); break;
     default: break;  // NULL, STRUCT and ARRAY print as nothing
     }
 }
@@ -108,37 +119,58 @@ private:
     size_t depth_ = 0;
 };
 
-}  // namespace
-
-std::string printed_form(const CELL& c) {
-    std::string out;
-    if (c.TAG != SYMTYPE::LST) {
-        append_atom(out, c);
-        return out;
-    }
+template <typename Sink>
+void print_list(Sink& out, const CELL& c) {
     // Lists are walked with an explicit stack: any depth of nesting prints.
-    out += '(';
+    out.add('(');
     open_lists open;
     open.push({c.FIRST, true});
     while (!open.empty()) {
         open_lists::frame& f = open.back();
         if (!f.next) {
-            out += ')';
+            out.add(')');
             open.pop();
             continue;
         }
-        if (!f.first) out += ' ';
+        if (!f.first) out.add(' ');
         f.first = false;
         const CELLLIST* n = f.next;
         f.next = n->NEXT;
         if (n->VALUE.TAG == SYMTYPE::LST) {
-            out += '(';
+            out.add('(');
             open.push({n->VALUE.FIRST, true});  // f is not used after this
         } else {
             append_atom(out, n->VALUE);
         }
     }
-    return out;
+}
+
+template <typename Sink>
+void print_to(Sink& out, const CELL& c) {
+    if (c.TAG == SYMTYPE::LST) print_list(out, c);
+    else append_atom(out, c);
+}
+
+}  // namespace
+
+std::string printed_form(const CELL& c) {
+    std::string text;
+    string_sink out{text};
+    print_to(out, c);
+    return text;
+}
+
+void print_into(gathered_output& out, const CELL& c) { print_to(out, c); }
+
+void gathered_output::hand_on() {
+    if (size_ > 0) put_text(I_, std::string_view(text_, size_));
+    size_ = 0;
+}
+
+void gathered_output::add_long(std::string_view s) {
+    hand_on();
+    if (s.size() > sizeof text_) put_text(I_, s);
+    else add(s);
 }
 
 namespace {
@@ -160,6 +192,9 @@ void put_text(interp& I, std::string_view s) {
     if (!f.write(s)) report_failed_write(I, f);
 }
 
-void PRINT(interp& I, const CELL& c) { put_text(I, printed_form(c)); }
+void PRINT(interp& I, const CELL& c) {
+    gathered_output out(I);
+    print_into(out, c);
+}
 
 }  // namespace tarvo

@@ -16,6 +16,41 @@ void PRINT(interp& I, const CELL& c);
 void put_text(interp& I, std::string_view s);
 // The printed form as a string, the same characters PRINT writes.
 std::string printed_form(const CELL& c);
+
+// Output gathered in a small buffer and handed to the current output in
+// pieces, rather than one write per atom, directive or stretch of text.
+// What is still held is handed on by hand_on or at the end of its life.
+class gathered_output {
+public:
+    explicit gathered_output(interp& I) : I_(I) {}
+    gathered_output(const gathered_output&) = delete;
+    gathered_output& operator=(const gathered_output&) = delete;
+    ~gathered_output() { hand_on(); }
+
+    void add(std::string_view s) {
+        if (s.size() > sizeof text_ - size_) [[unlikely]]
+            return add_long(s);
+        for (char c : s) text_[size_++] = c;  // pieces are short: no call
+    }
+    void add(char c) {
+        if (size_ == sizeof text_) [[unlikely]]
+            hand_on();
+        text_[size_++] = c;
+    }
+    void hand_on();
+    // Forgets what is held: nothing more is handed on.
+    void drop() { size_ = 0; }
+
+private:
+    void add_long(std::string_view s);
+
+    interp& I_;
+    char text_[256];
+    size_t size_ = 0;
+};
+
+// Adds the printed form of c to out.
+void print_into(gathered_output& out, const CELL& c);
 // A 16-bit integer in decimal, as a FIXNUM prints, made without an allocation.
 class integer_text {
 public:

@@ -52,7 +52,7 @@ void GETFILEID(const interp& I, std::string_view stream, int16_t& id);
 // Slot k's STREAMNAME is empty or stream_name(k): the one slot that can carry
 // this name (k for "STREAMkk", 1..20), or 0 for a name no slot can carry.
 inline int16_t slot_for_stream_name(std::string_view stream) {
-    if (stream.size() != 8 || !stream.starts_with("STREAM")) return 0;
+    if (stream.size() != 8 || std::string_view(stream.data(), 6) != "STREAM") return 0;
     char tens = stream[6], ones = stream[7];
     if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return 0;
     int slot = (tens - '0') * 10 + (ones - '0');

@@ -14,41 +14,13 @@ namespace {
 
 constexpr std::string_view temp_file_name = "$cmdo.txt";
 
-// FORMAT's output, gathered and handed to the current output in one piece
-// per line rather than one per directive and stretch of text.
-class gathered_text {
-public:
-    explicit gathered_text(interp& I) : I_(I) {}
-    void add(std::string_view s) {
-        if (s.size() > sizeof text_ - size_) {
-            hand_on();
-            if (s.size() > sizeof text_) {
-                put_text(I_, s);
-                return;
-            }
-        }
-        std::memcpy(text_ + size_, s.data(), s.size());
-        size_ += s.size();
-    }
-    void hand_on() {
-        if (size_ > 0) put_text(I_, std::string_view(text_, size_));
-        size_ = 0;
-    }
-
-private:
-    interp& I_;
-    char text_[256];
-    size_t size_ = 0;
-};
-
 // One directive that takes an argument. A value of another type than the
 // directive reads is written in its printed form.
-void write_directive(gathered_text& out, uint8_t directive, const CELL& arg) {
+void write_directive(gathered_output& out, uint8_t directive, const CELL& arg) {
     switch (directive) {
     case 'A':
         if (arg.TAG == SYMTYPE::CHAR) {
-            char c = static_cast<char>(arg.CHARVAL);
-            out.add(std::string_view(&c, 1));
+            out.add(static_cast<char>(arg.CHARVAL));
             return;
         }
         break;
@@ -75,16 +47,15 @@ void write_directive(gathered_text& out, uint8_t directive, const CELL& arg) {
     default:
         return;  // not a directive: its argument is passed over
     }
-    out.add(printed_form(arg));
+    print_into(out, arg);
 }
 
 // Writes the control text with its directives filled in from args, and the
 // line end that ends every FORMAT.
 void write_control(interp& I, std::string_view control, CELLLIST* args) {
-    gathered_text out(I);
+    gathered_output out(I);
     size_t plain = 0;  // start of the text not yet written
-    for (size_t i = 0; i < control.size() && I.EXIT_CODE; ++i) {
-        if (control[i] != '~') continue;
+    for (size_t i = control.find('~'); i != std::string_view::npos && I.EXIT_CODE; i = control.find('~', i + 1)) {
         out.add(control.substr(plain, i - plain));
         if (i + 1 == control.size()) {
             out.add("~");  // a lone ~ at the end stands for itself
@@ -104,7 +75,7 @@ void write_control(interp& I, std::string_view control, CELLLIST* args) {
     }
     if (plain < control.size()) out.add(control.substr(plain));
     out.add("\r\n");
-    if (I.EXIT_CODE) out.hand_on();
+    if (!I.EXIT_CODE) out.drop();
 }
 
 // Reads back the first form of the temporary file into result.

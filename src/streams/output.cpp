@@ -46,7 +46,7 @@ void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
         return;
     }
     CELL value;
-    EVAL(I, args, value);
+    eval_quick(I, args, value);
     int16_t slot = saved_output;
     bool ok = !stopped(I);
     CELLLIST* keyword = args->NEXT;
@@ -59,7 +59,7 @@ void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
             ok = false;
         } else {
             CELL stream;
-            EVAL(I, keyword->NEXT, stream);
+            eval_quick(I, keyword->NEXT, stream);
             if (stopped(I)) {
                 ok = false;
             } else if (stream.TAG != SYMTYPE::FILE_T) {
@@ -72,10 +72,11 @@ void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
         }
     }
     if (ok) {
-        std::string line = printed_form(value);
-        line += line_end;
         I.OUTPUTFILE = slot;
-        put_text(I, line);
+        gathered_output out(I);
+        print_into(out, value);
+        out.add(line_end);
+        out.hand_on();
     }
     I.OUTPUTFILE = saved_output;
     result = CELL::truth(true);
@@ -88,7 +89,7 @@ void WRITELINE(interp& I, CELLLIST* args, CELL& result) {
         return;
     }
     CELL text;
-    EVAL(I, args, text);
+    eval_quick(I, args, text);
     if (stopped(I)) return;
     if (text.TAG != SYMTYPE::STRING) {
         EXPECTED(I, "Function WRITELINE: String");
@@ -100,7 +101,7 @@ void WRITELINE(interp& I, CELLLIST* args, CELL& result) {
         return;
     }
     CELL stream;
-    EVAL(I, args->NEXT, stream);
+    eval_quick(I, args->NEXT, stream);
     if (stopped(I)) return;
     if (stream.TAG != SYMTYPE::FILE_T) {
         EXPECTED(I, "File identifier");

@@ -30,15 +30,12 @@ void report_file_error(interp& I, std::string_view what, std::string_view name, 
     ERROR(I, msg);
 }
 
-int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction) {
-    std::string_view name = file.name();
-    // GETFILEID's rule, read in line: every stream write passes here.
-    int16_t slot = slot_for_stream_name(name);
-    const FILEENTRY& f = I.FILES[slot];
-    bool known = slot != 0 && !f.STREAMNAME.empty();
-    bool open = known && f.ISOPEN && f.FILEVAR.is_open();
-    if (open && f.DIRECTION == direction) [[likely]]
-        return slot;
+namespace {
+
+// Why file cannot be used in that direction, reported; kept out of the
+// path every stream write takes.
+[[gnu::noinline]] int16_t refuse_stream(interp& I, std::string_view name, bool known, bool open,
+                                        DIRECTION_T direction) {
     std::string msg;
     if (!known) {
         msg = "Unknown stream ";
@@ -54,6 +51,20 @@ int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction) {
     }
     ERROR(I, msg);
     return 0;
+}
+
+}  // namespace
+
+int16_t usable_stream(interp& I, const CELL& file, DIRECTION_T direction) {
+    std::string_view name = file.name();
+    // GETFILEID's rule, read in line: every stream write passes here.
+    int16_t slot = slot_for_stream_name(name);
+    const FILEENTRY& f = I.FILES[slot];
+    bool known = slot != 0 && !f.STREAMNAME.empty();
+    bool open = known && f.ISOPEN && f.FILEVAR.is_open();
+    if (open && f.DIRECTION == direction) [[likely]]
+        return slot;
+    return refuse_stream(I, name, known, open, direction);
 }
 
 namespace {

@@ -153,6 +153,22 @@ CELLLIST* new_node(CELL&& value, CELLLIST* next) {
     return new (mem) CELLLIST(static_cast<CELL&&>(value), next);
 }
 
+CELLLIST* new_nodes(size_t n) {
+    // Taken off the free list in one walk, each still reset: a free node
+    // holds a NULL value and a count of 1.
+    CELLLIST* head = nullptr;
+    CELLLIST** tail = &head;
+    for (size_t i = 0; i < n; ++i) {
+        CELLLIST* node = free_list;
+        if (node) [[likely]] free_list = node->NEXT;
+        else node = grow_pool();
+        *tail = new (node) CELLLIST();
+        tail = &node->NEXT;
+    }
+    count_alloc(n * sizeof(CELLLIST));
+    return head;
+}
+
 // Freeing is iterative over both NEXT and nested lists, so neither a long
 // list nor a deeply nested one can exhaust the stack.
 thread_local bool releasing = false;

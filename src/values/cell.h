@@ -155,6 +155,8 @@ static_assert(sizeof(CELLLIST) == 24, "a node is a CELL and a pointer, its count
 using PCELLLIST = CELLLIST*;
 
 CELLLIST* new_node(CELL&& value, CELLLIST* next = nullptr);  // next: reference adopted
+// A fresh chain of n linked nodes holding NULL, for a builder that knows its length.
+CELLLIST* new_nodes(size_t n);
 inline void retain(CELLLIST* n) { ++n->refs(); }
 void free_nodes(CELLLIST* n);  // n's count reached 0; iterative, so long lists never overflow the stack
 inline void release(CELLLIST* n) {
