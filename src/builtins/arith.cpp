@@ -148,26 +148,26 @@ void X_TO_FLOAT(interp& I, const CELL& x, CELL& result) {
     result = CELL::flonum(as_double(x));
 }
 
-void COMPUTE(interp& I, CELLLIST* args, CELL& result, OPCODES op) {
-    if (!args || !args->NEXT) {
+void COMPUTE(interp& I, operands args, CELL& result, OPCODES op) {
+    if (!args || !args.has_rest()) {
         EXPECTED(I, "Arythmetic function: At least two arguments");
         return;
     }
     CELL acc;
-    eval_quick(I, args, acc);
+    args.eval(I, acc);
     if (stopped(I)) return;
-    compute_rest(I, acc, args->NEXT, result, op);
+    compute_rest(I, acc, args.rest(), result, op);
 }
 
-void compute_rest(interp& I, CELL& acc, CELLLIST* rest, CELL& result, OPCODES op) {
+void compute_rest(interp& I, CELL& acc, operands rest, CELL& result, OPCODES op) {
     if (!NUMERIC(acc)) {
         numeric_type_expected(I, op);
         return;
     }
     CELL operand;
-    for (CELLLIST* p = rest; p; p = p->NEXT) {
+    for (operands p = rest; p; p = p.rest()) {
         operand.clear();  // an argument that yields nothing is no number
-        eval_quick(I, p, operand);
+        p.eval(I, operand);
         if (stopped(I)) return;
         if (!compute_step(I, acc, operand, op)) return;
     }

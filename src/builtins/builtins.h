@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "eval/operands.h"
 #include "values/cell.h"
 
 namespace tarvo {
@@ -10,29 +11,29 @@ namespace tarvo {
 struct interp;
 
 // Numbers
-void COMPUTE(interp& I, CELLLIST* args, CELL& result, OPCODES op);
+void COMPUTE(interp& I, operands args, CELL& result, OPCODES op);
 // COMPUTE once its first argument is evaluated into acc.
-void compute_rest(interp& I, CELL& acc, CELLLIST* rest, CELL& result, OPCODES op);
+void compute_rest(interp& I, CELL& acc, operands rest, CELL& result, OPCODES op);
 // One step of the fold with an evaluated operand; false after an error.
 bool compute_step(interp& I, CELL& acc, const CELL& operand, OPCODES op);
-void DO_RANDOM(interp& I, CELLLIST* args, CELL& result);
-void DO_SQRT(interp& I, CELLLIST* args, CELL& result);
-void DO_SIN(interp& I, CELLLIST* args, CELL& result);
-void DO_COS(interp& I, CELLLIST* args, CELL& result);
-void DO_EXP(interp& I, CELLLIST* args, CELL& result);
+void DO_RANDOM(interp& I, operands args, CELL& result);
+void DO_SQRT(interp& I, operands args, CELL& result);
+void DO_SIN(interp& I, operands args, CELL& result);
+void DO_COS(interp& I, operands args, CELL& result);
+void DO_EXP(interp& I, operands args, CELL& result);
 
 // Comparisons
-void BINARYRELATIONS(interp& I, CELLLIST* args, CELL& result, OPCODES op);
+void BINARYRELATIONS(interp& I, operands args, CELL& result, OPCODES op);
 void STR_EQ(interp& I, CELLLIST* args, CELL& result);
 void STR_NE(interp& I, CELLLIST* args, CELL& result);
 void STR_GT(interp& I, CELLLIST* args, CELL& result);
 void STR_LT(interp& I, CELLLIST* args, CELL& result);
 
 // Lists, symbols and types
-void CAR(interp& I, CELLLIST* args, CELL& result);
-void CDR(interp& I, CELLLIST* args, CELL& result);
-void CONS(interp& I, CELLLIST* args, CELL& result);
-void MAKE_LIST(interp& I, CELLLIST* args, CELL& result);
+void CAR(interp& I, operands args, CELL& result);
+void CDR(interp& I, operands args, CELL& result);
+void CONS(interp& I, operands args, CELL& result);
+void MAKE_LIST(interp& I, operands args, CELL& result);
 // CAR, CDR and CONS of operands already evaluated; they report what is not a
 // list. x of cons_of is moved into the new node; result may be x or y.
 void car_of(interp& I, const CELL& x, CELL& result);
@@ -47,14 +48,14 @@ inline void cons_of(interp& I, CELL& x, const CELL& y, CELL& result) {
     if (rest) retain(rest);
     result = CELL::list_adopt(new_node(static_cast<CELL&&>(x), rest));
 }
-void TYPE_OF(interp& I, CELLLIST* args, CELL& result);
-void SPELLING(interp& I, CELLLIST* args, CELL& result);
-void MAKESYMBOL(interp& I, CELLLIST* args, CELL& result);
-void BOUNDP(interp& I, CELLLIST* args, CELL& result);
+void TYPE_OF(interp& I, operands args, CELL& result);
+void SPELLING(interp& I, operands args, CELL& result);
+void MAKESYMBOL(interp& I, operands args, CELL& result);
+void BOUNDP(interp& I, operands args, CELL& result);
 // The name TYPE-OF gives to a value of type t.
 std::string_view type_of_name(SYMTYPE t);
 
 // Conversion
-void COERCE(interp& I, CELLLIST* args, CELL& result);
+void COERCE(interp& I, operands args, CELL& result);
 
 }  // namespace tarvo

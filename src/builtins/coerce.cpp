@@ -101,20 +101,20 @@ void LIST_TO_STRING(interp& I, const CELL& x, CELL& result) {
     result = CELL::string(chars);
 }
 
-void COERCE(interp& I, CELLLIST* args, CELL& result) {
+void COERCE(interp& I, operands args, CELL& result) {
     if (!args) {
         EXPECTED(I, "Function COERCE: Parameters");
         return;
     }
     CELL x;
-    EVAL(I, args, x);
+    args.eval(I, x);
     if (halted(I)) return;
-    if (!args->NEXT) {
+    if (!args.has_rest()) {
         ERROR(I, "Function COERCE: missing type parameter");
         return;
     }
     CELL type;
-    EVAL(I, args->NEXT, type);
+    args.rest().eval(I, type);
     if (halted(I)) return;
     // A quoted keyword such as 'LIST is a symbol too; it names no type.
     std::string_view name;

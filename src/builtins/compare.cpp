@@ -73,15 +73,15 @@ void string_relation(interp& I, CELLLIST* args, CELL& result, Test test) {
 
 }  // namespace
 
-void BINARYRELATIONS(interp& I, CELLLIST* args, CELL& result, OPCODES op) {
-    if (!args || !args->NEXT) {
+void BINARYRELATIONS(interp& I, operands args, CELL& result, OPCODES op) {
+    if (!args || !args.has_rest()) {
         ERROR(I, "Two parameters required for binary relations");
         return;
     }
     CELL a, b;
-    eval_quick(I, args, a);
+    args.eval(I, a);
     if (stopped(I)) return;
-    eval_quick(I, args->NEXT, b);
+    args.rest().eval(I, b);
     if (stopped(I)) return;
     if (op == OPCODES::EQ) {
         result = CELL::truth(is_eq(a, b));

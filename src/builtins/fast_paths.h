@@ -19,12 +19,21 @@ inline const CELL* leaf_fixnum(const CELL& c) {
     return nullptr;
 }
 
-// Both arguments when the call has exactly two FIXNUM leaves.
-inline bool two_leaf_fixnums(CELLLIST* args, int32_t& a, int32_t& b) {
-    if (!args || !args->NEXT || args->NEXT->NEXT) return false;
-    const CELL* x = leaf_fixnum(args->VALUE);
+// The FIXNUM an operand stands for without evaluating anything, or null.
+inline const CELL* leaf_fixnum(const operands& o) {
+    if (const code* c = o.analysed()) {
+        const CELL* v = leaf_value(*c);
+        return v && v->TAG == SYMTYPE::FIXNUM ? v : nullptr;
+    }
+    return leaf_fixnum(o.form());
+}
+
+// Both operands when the call has exactly two FIXNUM leaves.
+inline bool two_leaf_fixnums(operands args, int32_t& a, int32_t& b) {
+    if (!args || !args.has_rest() || args.rest().has_rest()) return false;
+    const CELL* x = leaf_fixnum(args);
     if (!x) return false;
-    const CELL* y = leaf_fixnum(args->NEXT->VALUE);
+    const CELL* y = leaf_fixnum(args.rest());
     if (!y) return false;
     a = x->INTVAL;
     b = y->INTVAL;
@@ -37,27 +46,27 @@ int16_t fixnum_result(int32_t a, int32_t b) {
 }
 
 template <OPCODES op>
-void compute_fast(interp& I, CELLLIST* args, CELL& result) {
+void compute_fast(interp& I, operands args, CELL& result) {
     int32_t a, b;
     if (op != OPCODES::SLASH && two_leaf_fixnums(args, a, b)) {
         result = CELL::fixnum(fixnum_result<op>(a, b));
         return;
     }
-    if (op == OPCODES::SLASH || !args || !args->NEXT || args->NEXT->NEXT) {
+    if (op == OPCODES::SLASH || !args || !args.has_rest() || args.rest().has_rest()) {
         COMPUTE(I, args, result, op);
         return;
     }
     // Two arguments, such as (+ 1 (F X)): the same steps as COMPUTE, with
     // the FIXNUM case first.
     CELL acc;
-    eval_quick(I, args, acc);
+    args.eval(I, acc);
     if (!I.EXIT_CODE || I.THROWN) return;
     if (acc.TAG != SYMTYPE::FIXNUM) {
-        compute_rest(I, acc, args->NEXT, result, op);
+        compute_rest(I, acc, args.rest(), result, op);
         return;
     }
     CELL operand;
-    eval_quick(I, args->NEXT, operand);
+    args.rest().eval(I, operand);
     if (!I.EXIT_CODE || I.THROWN) return;
     if (operand.TAG == SYMTYPE::FIXNUM) {
         result = CELL::fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
@@ -74,7 +83,7 @@ inline bool leaf_comparison(const CELL& form, bool& holds) {
     const unsigned which = static_cast<unsigned>(form.FIRST->VALUE.OPCODE) - static_cast<unsigned>(OPCODES::NUM_EQ);
     if (which > 5) return false;  // not one of = /= < > <= >=
     int32_t a, b;
-    if (!two_leaf_fixnums(form.FIRST->NEXT, a, b)) return false;
+    if (!two_leaf_fixnums(operands(form.FIRST->NEXT), a, b)) return false;
     // Three bits for each of = /= < > <= >=, in that order: which of the
     // outcomes greater (bit 0), equal (bit 1) and less (bit 2) make it hold.
     constexpr unsigned outcomes = 02 | 05 << 3 | 04 << 6 | 01 << 9 | 06 << 12 | 03 << 15;
@@ -106,7 +115,7 @@ inline bool leaf_truth(const CELL& form, bool& holds) {
 }
 
 template <OPCODES op>
-void relation_fast(interp& I, CELLLIST* args, CELL& result) {
+void relation_fast(interp& I, operands args, CELL& result) {
     int32_t a, b;
     if (op != OPCODES::EQ && two_leaf_fixnums(args, a, b)) {
         bool holds;

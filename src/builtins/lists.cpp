@@ -13,12 +13,12 @@ constexpr const char* car_not_list = "Parameter of CAR must be a list";
 constexpr const char* cdr_not_list = "Parameter of CDR must be a list";
 
 // Evaluates the one list argument of CAR or CDR into x; false after a report.
-bool list_operand(interp& I, CELLLIST* args, const char* missing, CELL& x) {
+bool list_operand(interp& I, operands args, const char* missing, CELL& x) {
     if (!args) {
         ERROR(I, missing);
         return false;
     }
-    EVAL(I, args, x);
+    args.eval(I, x);
     return !halted(I);
 }
 
@@ -49,40 +49,40 @@ void cdr_of(interp& I, const CELL& x, CELL& result) {
 
 void cons_needs_list(interp& I) { ERROR(I, "Second parameter of CONS must be list"); }
 
-void CAR(interp& I, CELLLIST* args, CELL& result) {
+void CAR(interp& I, operands args, CELL& result) {
     result.clear();
     CELL x;
     if (list_operand(I, args, "CAR needs a parameter", x)) car_of(I, x, result);
 }
 
-void CDR(interp& I, CELLLIST* args, CELL& result) {
+void CDR(interp& I, operands args, CELL& result) {
     result.clear();
     CELL x;
     if (list_operand(I, args, "CDR needs a parameter", x)) cdr_of(I, x, result);
 }
 
-void CONS(interp& I, CELLLIST* args, CELL& result) {
+void CONS(interp& I, operands args, CELL& result) {
     result.clear();
-    if (!args || !args->NEXT) {
+    if (!args || !args.has_rest()) {
         ERROR(I, "CONS needs two parameters");
         return;
     }
     CELL x, y;
-    eval_quick(I, args, x);
+    args.eval(I, x);
     if (halted(I)) return;
-    eval_quick(I, args->NEXT, y);
+    args.rest().eval(I, y);
     if (halted(I)) return;
     cons_of(I, x, y, result);
 }
 
-void MAKE_LIST(interp& I, CELLLIST* args, CELL& result) {
+void MAKE_LIST(interp& I, operands args, CELL& result) {
     // Each value is evaluated straight into its node of a chain made at once.
     size_t n = 0;
-    for (CELLLIST* p = args; p; p = p->NEXT) ++n;
+    for (operands p = args; p; p = p.rest()) ++n;
     CELLLIST* head = n ? new_nodes(n) : nullptr;
     CELLLIST* node = head;
-    for (CELLLIST* p = args; p; p = p->NEXT, node = node->NEXT) {
-        eval_quick(I, p, node->VALUE);
+    for (operands p = args; p; p = p.rest(), node = node->NEXT) {
+        p.eval(I, node->VALUE);
         if (halted(I)) {
             release(head);
             return;

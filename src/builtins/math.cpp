@@ -23,12 +23,12 @@ void function_expected(interp& I, std::string_view name, std::string_view what) 
 }
 
 // Evaluates the one operand of name into x; false (after a report) unless it is a number.
-bool numeric_operand(interp& I, CELLLIST* args, std::string_view name, std::string_view type_text, CELL& x) {
+bool numeric_operand(interp& I, operands args, std::string_view name, std::string_view type_text, CELL& x) {
     if (!args) {
         function_expected(I, name, "Parameters");
         return false;
     }
-    EVAL(I, args, x);
+    args.eval(I, x);
     if (halted(I)) return false;
     if (!NUMERIC(x)) {
         function_expected(I, name, type_text);
@@ -38,7 +38,7 @@ bool numeric_operand(interp& I, CELLLIST* args, std::string_view name, std::stri
 }
 
 // SIN and COS: a finite operand gives a finite result; anything else is refused.
-void trigonometric(interp& I, CELLLIST* args, CELL& result, std::string_view name, double (*fn)(double)) {
+void trigonometric(interp& I, operands args, CELL& result, std::string_view name, double (*fn)(double)) {
     CELL x;
     if (!numeric_operand(I, args, name, "Numeric operand", x)) return;
     const double r = fn(as_double(x));
@@ -54,7 +54,7 @@ double cosine(double x) { return std::cos(x); }
 
 }  // namespace
 
-void DO_SQRT(interp& I, CELLLIST* args, CELL& result) {
+void DO_SQRT(interp& I, operands args, CELL& result) {
     CELL x;
     if (!numeric_operand(I, args, "SQRT", "Numeric operand", x)) return;
     const double v = as_double(x);
@@ -65,10 +65,10 @@ void DO_SQRT(interp& I, CELLLIST* args, CELL& result) {
     result = CELL::flonum(std::sqrt(v));
 }
 
-void DO_SIN(interp& I, CELLLIST* args, CELL& result) { trigonometric(I, args, result, "SIN", sine); }
-void DO_COS(interp& I, CELLLIST* args, CELL& result) { trigonometric(I, args, result, "COS", cosine); }
+void DO_SIN(interp& I, operands args, CELL& result) { trigonometric(I, args, result, "SIN", sine); }
+void DO_COS(interp& I, operands args, CELL& result) { trigonometric(I, args, result, "COS", cosine); }
 
-void DO_EXP(interp& I, CELLLIST* args, CELL& result) {
+void DO_EXP(interp& I, operands args, CELL& result) {
     CELL x;
     if (!numeric_operand(I, args, "EXP", "Numeric Type", x)) return;
     CELL f;
@@ -81,13 +81,13 @@ void DO_EXP(interp& I, CELLLIST* args, CELL& result) {
     result = CELL::flonum(r);
 }
 
-void DO_RANDOM(interp& I, CELLLIST* args, CELL& result) {
+void DO_RANDOM(interp& I, operands args, CELL& result) {
     if (!args) {
         function_expected(I, "RANDOM", "Parameters");
         return;
     }
     CELL n;
-    EVAL(I, args, n);
+    args.eval(I, n);
     if (halted(I)) return;
     if (n.TAG != SYMTYPE::FIXNUM) {
         function_expected(I, "RANDOM", "FIXNUM");

@@ -30,13 +30,13 @@ std::array<symbol*, 13> make_type_of_symbols(symbol_table& symbols) {
     return syms;
 }
 
-void TYPE_OF(interp& I, CELLLIST* args, CELL& result) {
+void TYPE_OF(interp& I, operands args, CELL& result) {
     if (!args) {
         EXPECTED(I, "Function TYPE-OF: Parameters");
         return;
     }
     CELL x;
-    EVAL(I, args, x);
+    args.eval(I, x);
     if (halted(I)) return;
     result = CELL::id(I.type_of_symbols[static_cast<int>(x.TAG)]);
 }
@@ -45,12 +45,12 @@ namespace {
 
 // The one argument of SYMBOL-NAME or MAKE-SYMBOL, evaluated, when it has the
 // wanted type; both report in SYMBOL-NAME's words.
-bool symbol_name_argument(interp& I, CELLLIST* args, SYMTYPE wanted, std::string_view what, CELL& x) {
+bool symbol_name_argument(interp& I, operands args, SYMTYPE wanted, std::string_view what, CELL& x) {
     if (!args) {
         EXPECTED(I, "Function SYMBOL-NAME: parameter");
         return false;
     }
-    EVAL(I, args, x);
+    args.eval(I, x);
     if (halted(I)) return false;
     if (x.TAG != wanted) {
         EXPECTED(I, std::string("Function SYMBOL-NAME: ") + std::string(what));
@@ -61,13 +61,13 @@ bool symbol_name_argument(interp& I, CELLLIST* args, SYMTYPE wanted, std::string
 
 }  // namespace
 
-void SPELLING(interp& I, CELLLIST* args, CELL& result) {
+void SPELLING(interp& I, operands args, CELL& result) {
     CELL x;
     if (!symbol_name_argument(I, args, SYMTYPE::ID, "identifier", x)) return;
     result = CELL::string(x.SYM->name->view());
 }
 
-void MAKESYMBOL(interp& I, CELLLIST* args, CELL& result) {
+void MAKESYMBOL(interp& I, operands args, CELL& result) {
     CELL x;
     if (!symbol_name_argument(I, args, SYMTYPE::STRING, "string", x)) return;
     std::string name(x.TEXT->view());
@@ -79,13 +79,13 @@ void MAKESYMBOL(interp& I, CELLLIST* args, CELL& result) {
     result = CELL::id(I.symbols.intern(name));
 }
 
-void BOUNDP(interp& I, CELLLIST* args, CELL& result) {
+void BOUNDP(interp& I, operands args, CELL& result) {
     if (!args) {
         EXPECTED(I, "Function BOUNDP: Parameters");
         return;
     }
     CELL x;
-    EVAL(I, args, x);
+    args.eval(I, x);
     if (halted(I)) return;
     if (x.TAG != SYMTYPE::ID) {
         EXPECTED(I, "Function BOUNDP: Identifier");

@@ -93,7 +93,7 @@ void READ_EVAL_PRINT(interp& I) {
         GETCHAR(I);
         return;
     }
-    EVAL(I, code.get(), I.RESULT);
+    eval_top_level(I, code.get(), I.RESULT);
     // The end of the session writes and closes every stream.
     if (I.STOP) return;
     // A form typed at the keyboard has ended: its output goes to the files,

@@ -158,7 +158,7 @@ template <OPCODES op>
         if (halted(I)) return;
     }
     if (acc.TAG != SYMTYPE::FIXNUM) {
-        compute_rest(I, acc, c.node->VALUE.FIRST->NEXT->NEXT, result, op);
+        compute_rest(I, acc, operands(c.node->VALUE.FIRST->NEXT->NEXT), result, op);
         return;
     }
     CELL operand;
@@ -233,6 +233,13 @@ void run_call(interp& I, const code& c, CELL& result) {
     if (entry && entry->simple_arity == c.count) [[likely]]
         return c.call(I, entry, c.args.data(), result);
     call_general(I, c, result);
+}
+
+// Any other operator that evaluates its operands: its one implementation,
+// with the operands analysed.
+void run_operator(interp& I, const code& c, CELL& result) {
+    if (stack_exhausted(I)) return;
+    c.op(I, operands(c.node->VALUE.FIRST->NEXT, c.args.data()), result);
 }
 
 // For = /= < > <= >=: which of the outcomes greater (bit 0), equal (bit 1)
@@ -513,7 +520,7 @@ private:
             c.run = run_cons;
             return;
         }
-        if (n != 2) return;
+        if (n != 2) return operator_call(c, op, args, depth);
         if (is_arith(op)) {
             c.part[0] = form(args, depth);
             c.part[1] = form(args->NEXT, depth);
@@ -530,7 +537,12 @@ private:
         if (is_relation(op)) {
             const code* a = form(args, depth);
             const code* b = form(args->NEXT, depth);
-            if (!is_leaf(a) || !is_leaf(b)) return;
+            if (!is_leaf(a) || !is_leaf(b)) {
+                c.args = {a, b};
+                c.op = operator_table[static_cast<size_t>(op)].run;
+                c.run = run_operator;
+                return;
+            }
             c.run = run_relation;
             c.kind = code_kind::relation;
             if (a->kind == code_kind::variable && b->kind == code_kind::constant && b->value.TAG == SYMTYPE::FIXNUM) {
@@ -542,7 +554,19 @@ private:
             c.outcomes = relation_outcomes(op);
             c.part[0] = a;
             c.part[1] = b;
+            return;
         }
+        operator_call(c, op, args, depth);
+    }
+
+    // An operator that evaluates its operands runs its own implementation
+    // over them analysed; the others read their operands as written.
+    void operator_call(code& c, OPCODES op, CELLLIST* args, int depth) {
+        const operator_entry& entry = operator_table[static_cast<size_t>(op)];
+        if (!entry.evaluates_operands) return;
+        sequence(c.args, args, depth);
+        c.op = entry.run;
+        c.run = run_operator;
     }
 
     void sequence(std::vector<const code*>& out, CELLLIST* forms, int depth) {

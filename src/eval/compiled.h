@@ -13,6 +13,7 @@
 #include <deque>
 #include <vector>
 
+#include "eval/operands.h"
 #include "eval/variables.h"
 #include "values/cell.h"
 
@@ -43,6 +44,7 @@ struct code {
     uint8_t outcomes = 0;      // a comparison: the outcomes that make it hold
     int count = 0;             // a call's number of arguments
     analysed_call call = nullptr;  // the call routine for that number
+    handler op = nullptr;      // an operator call: the operator's implementation
     int16_t fixnum = 0;        // a comparison with a FIXNUM constant: the constant
     int32_t offset = 0;        // a variable_offset: what is added to the variable
     CELLLIST* node = nullptr;  // the form as written (held by the body)

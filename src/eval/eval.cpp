@@ -49,6 +49,14 @@ void EVAL(interp& I, CELLLIST* p, CELL& result) {
     }
 }
 
+void eval_top_level(interp& I, CELLLIST* p, CELL& result) {
+    if (I.THROWN || !I.EXIT_CODE) return;
+    compiled_body* body = compile_body(I, p->VALUE);
+    const code& root = *body->root;
+    root.run(I, root, result);
+    release(body);
+}
+
 void eval_value(interp& I, const CELL& value, CELL& result) {
     CELLLIST n;
     n.VALUE = value;
@@ -87,19 +95,17 @@ void SETQ(interp& I, CELLLIST* args, CELL& result) {
     result = std::move(value);
 }
 
-void FUNC_EVAL(interp& I, CELLLIST* args, CELL& result) {
+void FUNC_EVAL(interp& I, operands args, CELL& result) {
     if (!args) {
         ERROR(I, "EVAL needs a list as parameter");
         return;
     }
     CELL value;
-    eval_quick(I, args, value);
+    args.eval(I, value);
     if (!I.EXIT_CODE || I.THROWN) return;
     // A built call runs from the list itself, held by value meanwhile.
     if (is_call(value)) eval_call(I, value.FIRST, result);
     else eval_value(I, value, result);
 }
-
-void DO_HELP(interp&, CELLLIST*, CELL&) {}
 
 }  // namespace tarvo

@@ -3,25 +3,36 @@
 
 #include <array>
 
+#include "eval/compiled.h"
+#include "eval/operands.h"
 #include "values/interp.h"
 
 namespace tarvo {
 
 struct interp;
 
-// Every evaluation routine takes the argument chain as read and the caller's result cell.
-using handler = void (*)(interp& I, CELLLIST* args, CELL& result);
+// An operator's entry: its one implementation, and whether its operands are
+// forms it evaluates (they are then analysed with the form that calls it)
+// rather than text it reads as written.
+struct operator_entry {
+    handler run;
+    bool evaluates_operands;
+};
 
 // Evaluates the cell of node p (its NEXT is ignored). Does nothing while an
 // error is pending or a THROW is unwinding.
 void EVAL(interp& I, CELLLIST* p, CELL& result);
 
-// The handler of each operator code.
-extern const std::array<handler, opcode_count> operator_table;
+// The entry of each operator code.
+extern const std::array<operator_entry, opcode_count> operator_table;
 
 inline void EVAL_OP(interp& I, CELLLIST* p, CELL& result) {
-    operator_table[static_cast<size_t>(p->VALUE.OPCODE)](I, p->NEXT, result);
+    operator_table[static_cast<size_t>(p->VALUE.OPCODE)].run(I, operands(p->NEXT), result);
 }
+
+// Evaluates a form read at the top level (typed, loaded or run from a file):
+// analysed first, as a function body is, so that both run the same way.
+void eval_top_level(interp& I, CELLLIST* p, CELL& result);
 
 // The call of a user function or macro: p is the node of its name.
 void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result);
@@ -55,10 +66,19 @@ inline bool is_call(const CELL& c) {
     }
 }
 
+inline void operands::eval(interp& I, CELL& result) const {
+    if (codes_) {
+        if (I.THROWN || !I.EXIT_CODE) return;
+        const code& c = **codes_;
+        c.run(I, c, result);
+    } else {
+        eval_quick(I, forms_, result);
+    }
+}
+
 void QUOTE(interp& I, CELLLIST* args, CELL& result);
 void SETQ(interp& I, CELLLIST* args, CELL& result);
-void FUNC_EVAL(interp& I, CELLLIST* args, CELL& result);
-void DO_HELP(interp& I, CELLLIST* args, CELL& result);
+void FUNC_EVAL(interp& I, operands args, CELL& result);
 
 // Evaluates a value (not a node) into result, as EVAL of a node holding it.
 void eval_value(interp& I, const CELL& value, CELL& result);

@@ -16,12 +16,12 @@ constexpr std::string_view line_end = "\r\n";
 bool stopped(const interp& I) { return I.THROWN || !I.EXIT_CODE; }
 
 // PRINT and PRINC: the value in its printed form to the current output.
-void print_value(interp& I, CELLLIST* args, CELL& result, std::string_view what, bool end_line) {
+void print_value(interp& I, operands args, CELL& result, std::string_view what, bool end_line) {
     if (!args) {
         EXPECTED(I, what);
         return;
     }
-    EVAL(I, args, result);
+    args.eval(I, result);
     if (stopped(I)) return;
     PRINT(I, result);
     if (end_line) put_text(I, line_end);
@@ -30,15 +30,15 @@ void print_value(interp& I, CELLLIST* args, CELL& result, std::string_view what,
 
 }  // namespace
 
-void EVAL_PRINT(interp& I, CELLLIST* args, CELL& result) {
+void EVAL_PRINT(interp& I, operands args, CELL& result) {
     print_value(I, args, result, "Function PRINT: Parameter", true);
 }
 
-void PRINC(interp& I, CELLLIST* args, CELL& result) {
+void PRINC(interp& I, operands args, CELL& result) {
     print_value(I, args, result, "Function PRINC: Parameter", false);
 }
 
-void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
+void EVAL_WRITE(interp& I, operands args, CELL& result) {
     int16_t saved_output = I.OUTPUTFILE;
     if (!args) {
         EXPECTED(I, "Function WRITE: Parameter");
@@ -46,20 +46,20 @@ void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
         return;
     }
     CELL value;
-    eval_quick(I, args, value);
+    args.eval(I, value);
     int16_t slot = saved_output;
     bool ok = !stopped(I);
-    CELLLIST* keyword = args->NEXT;
+    operands keyword = args.rest();
     if (ok && keyword) {
-        if (keyword->VALUE.TAG != SYMTYPE::ID || keyword->VALUE.name() != ":STREAM") {
+        if (keyword.form().TAG != SYMTYPE::ID || keyword.form().name() != ":STREAM") {
             EXPECTED(I, "Function WRITE: Keyword :STREAM");
             ok = false;
-        } else if (!keyword->NEXT) {
+        } else if (!keyword.has_rest()) {
             EXPECTED(I, "Function WRITE: File id");
             ok = false;
         } else {
             CELL stream;
-            eval_quick(I, keyword->NEXT, stream);
+            keyword.rest().eval(I, stream);
             if (stopped(I)) {
                 ok = false;
             } else if (stream.TAG != SYMTYPE::FILE_T) {
@@ -82,26 +82,26 @@ void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result) {
     result = CELL::truth(true);
 }
 
-void WRITELINE(interp& I, CELLLIST* args, CELL& result) {
+void WRITELINE(interp& I, operands args, CELL& result) {
     result = CELL::truth(false);
     if (!args) {
         EXPECTED(I, "Function WRITELINE: String");
         return;
     }
     CELL text;
-    eval_quick(I, args, text);
+    args.eval(I, text);
     if (stopped(I)) return;
     if (text.TAG != SYMTYPE::STRING) {
         EXPECTED(I, "Function WRITELINE: String");
         return;
     }
-    if (!args->NEXT) {
+    if (!args.has_rest()) {
         I.con.write(text.name());
         I.con.write(line_end);
         return;
     }
     CELL stream;
-    eval_quick(I, args->NEXT, stream);
+    args.rest().eval(I, stream);
     if (stopped(I)) return;
     if (stream.TAG != SYMTYPE::FILE_T) {
         EXPECTED(I, "File identifier");

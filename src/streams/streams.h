@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "streams/file_table.h"
+#include "eval/operands.h"
 #include "values/cell.h"
 
 namespace tarvo {
@@ -24,10 +25,10 @@ void EVAL_READ(interp& I, CELLLIST* args, CELL& result);
 void OPENFILE(interp& I, CELLLIST* args, CELL& result);
 void SETPARAMETERS(interp& I, CELLLIST* p, bool& missing_allowed, bool& output);
 void CLOSEFILE(interp& I, CELLLIST* args, CELL& result);
-void EVAL_PRINT(interp& I, CELLLIST* args, CELL& result);
-void PRINC(interp& I, CELLLIST* args, CELL& result);
-void EVAL_WRITE(interp& I, CELLLIST* args, CELL& result);
-void WRITELINE(interp& I, CELLLIST* args, CELL& result);
+void EVAL_PRINT(interp& I, operands args, CELL& result);
+void PRINC(interp& I, operands args, CELL& result);
+void EVAL_WRITE(interp& I, operands args, CELL& result);
+void WRITELINE(interp& I, operands args, CELL& result);
 void FORMAT(interp& I, CELLLIST* args, CELL& result);
 // Base 8; the remainders of a negative n show as the bytes 249..255.
 std::string OCTAL(int16_t n);

@@ -138,11 +138,11 @@ TEST(Symbols, MakeSymbolFoldsOnlyWhileUpcaseIsOn) {
     node_ref arg(new_node(CELL::string("a b")));
     CELL result;
     I.UPCASEON = false;
-    MAKESYMBOL(I, arg.get(), result);
+    MAKESYMBOL(I, operands(arg.get()), result);
     ASSERT_EQ(result.TAG, SYMTYPE::ID);
     EXPECT_EQ(result.name(), "a-b");
     I.UPCASEON = true;
-    MAKESYMBOL(I, arg.get(), result);
+    MAKESYMBOL(I, operands(arg.get()), result);
     EXPECT_EQ(result.name(), "A-B");
     EXPECT_TRUE(I.EXIT_CODE);
 }
