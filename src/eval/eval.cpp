@@ -49,8 +49,36 @@ void EVAL(interp& I, CELLLIST* p, CELL& result) {
     }
 }
 
+namespace {
+
+// Whether some part of a form can run more than once: a loop outside quoted
+// data and definitions. Analysing a form first pays only then; any other
+// form runs each of its parts once at most (a function it calls runs its own
+// analysed body), so it runs as it stands, which is the same.
+bool repeats(const CELL& form, int depth) {
+    if (form.TAG != SYMTYPE::LST || !form.FIRST || depth > 32) return false;
+    const CELL& head = form.FIRST->VALUE;
+    if (head.TAG == SYMTYPE::OP) {
+        switch (head.OPCODE) {
+        case OPCODES::DOTIMES: case OPCODES::DOLIST: case OPCODES::DOLOOP: case OPCODES::LOOP:
+        case OPCODES::DO: case OPCODES::DO_STAR:
+            return true;
+        case OPCODES::QUOTE: case OPCODES::BACKQUOTE: case OPCODES::DEFUN: case OPCODES::DEFMACRO:
+        case OPCODES::LAMBDA:
+            return false;
+        default: break;
+        }
+    }
+    for (const CELLLIST* n = form.FIRST; n; n = n->NEXT)
+        if (repeats(n->VALUE, depth + 1)) return true;
+    return false;
+}
+
+}  // namespace
+
 void eval_top_level(interp& I, CELLLIST* p, CELL& result) {
     if (I.THROWN || !I.EXIT_CODE) return;
+    if (!repeats(p->VALUE, 0)) return EVAL(I, p, result);
     compiled_body* body = compile_body(I, p->VALUE);
     const code& root = *body->root;
     root.run(I, root, result);

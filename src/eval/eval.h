@@ -70,7 +70,8 @@ inline void operands::eval(interp& I, CELL& result) const {
     if (codes_) {
         if (I.THROWN || !I.EXIT_CODE) return;
         const code& c = **codes_;
-        c.run(I, c, result);
+        if (const CELL* v = leaf_value(c)) result = *v;  // read in place
+        else c.run(I, c, result);
     } else {
         eval_quick(I, forms_, result);
     }

@@ -41,13 +41,20 @@ std::string format_float(double x) {
 }
 
 integer_text::integer_text(int16_t n) {
-    // Digits from the right end of the buffer leftwards.
+    // Digits from the right end of the buffer leftwards, two at a time.
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     size_t at = sizeof digits_;
     unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    do {
-        digits_[--at] = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
+    while (u >= 10) {
+        const unsigned pair = (u % 100) * 2;
+        u /= 100;
+        digits_[--at] = pairs[pair + 1];
+        digits_[--at] = pairs[pair];
+    }
+    if (u != 0 || at == sizeof digits_) digits_[--at] = static_cast<char>('0' + u);
     if (n < 0) digits_[--at] = '-';
     start_ = at;
 }

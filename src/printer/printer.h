@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ public:
     void add(std::string_view s) {
         if (s.size() > sizeof text_ - size_) [[unlikely]]
             return add_long(s);
-        for (char c : s) text_[size_++] = c;  // pieces are short: no call
+        std::memcpy(text_ + size_, s.data(), s.size());
+        size_ += s.size();
     }
     void add(char c) {
         if (size_ == sizeof text_) [[unlikely]]
