@@ -29,10 +29,15 @@ ROOT = os.path.dirname(HERE)
 PROGRAMS = os.path.join(HERE, "programs")
 
 COMPUTE = ["fib", "tak", "cons", "dynvar", "deep"]
+# One workload per shape of program beyond calls and arithmetic: an interpreter
+# written in the dialect, association lists with LET*, DO loops, sorting,
+# trees, &OPTIONAL/&REST calls, macros, CATCH/THROW and strings.
+SHAPES = ["interp", "alist", "doloop", "sort", "tree", "optrest", "macro", "catch", "strings"]
 # Programs that write a file: every system writes the same lines to OUTPUT_FILE.
 WRITING = ["output"]
 ANSWERS = {"fib": "28657", "tak": "7", "cons": "(0 1)", "dynvar": "7", "deep": "10000", "startup": None,
-           "output": "DONE"}
+           "output": "DONE", "interp": "907", "alist": "598", "doloop": "(20100 10100)", "sort": "(0 199 20854)",
+           "tree": "(610 13 2567)", "optrest": "704", "macro": "3038", "catch": "190", "strings": "10614"}
 OUTPUT_FILE = "output.txt"
 
 
@@ -150,7 +155,7 @@ def main():
     ap.add_argument("--peers", nargs="*", help="peers to compare against (default: every one installed)")
     args = ap.parse_args()
     tarvo = os.path.abspath(args.tarvo)
-    workloads = args.only or COMPUTE + WRITING + ["startup", "load", "restart", "memory"]
+    workloads = args.only or COMPUTE + SHAPES + WRITING + ["startup", "load", "restart", "memory"]
     peers = [p for p in PEERS if shutil.which(PEER_BINARY[p]) and (not args.peers or p in args.peers)]
     wd = Workdir()
     results = {}  # (workload, system) -> list of (time, rss)
@@ -159,7 +164,7 @@ def main():
     def record(w, system, t, rss):
         results.setdefault((w, system), []).append((t, rss))
 
-    for w in [w for w in workloads if w in COMPUTE or w in WRITING or w == "startup"]:
+    for w in [w for w in workloads if w in COMPUTE or w in SHAPES or w in WRITING or w == "startup"]:
         entries = [("tarvo", [tarvo], os.path.join(PROGRAMS, w, "tarvo.lsp"), True)]
         for p in peers:
             build, fname, _ = PEERS[p]
