@@ -58,6 +58,9 @@ PEERS = {
     "tinyscheme": (lambda f: ["tinyscheme", f], "scheme.scm", False),
     "sbcl": (lambda f: ["sbcl", "--control-stack-size", "100", "--script", f], "cl.lisp", True),
 }
+# Workloads a peer cannot finish within TIMEOUT, left out without a run:
+# tinyscheme needs about three minutes for catch (6 s for a thirtieth of it).
+TOO_SLOW = {("catch", "tinyscheme")}
 PEER_BINARY = {"newlisp": "newlisp", "picolisp": "pil", "clisp": "clisp", "emacs": "emacs",
                "guile": "guile", "tinyscheme": "tinyscheme", "sbcl": "sbcl"}
 
@@ -168,7 +171,7 @@ def main():
         entries = [("tarvo", [tarvo], os.path.join(PROGRAMS, w, "tarvo.lsp"), True)]
         for p in peers:
             build, fname, _ = PEERS[p]
-            if os.path.exists(os.path.join(PROGRAMS, w, fname)):
+            if os.path.exists(os.path.join(PROGRAMS, w, fname)) and (w, p) not in TOO_SLOW:
                 entries.append((p, build(os.path.join(PROGRAMS, w, fname)), None, False))
         written = os.path.join(wd.path, OUTPUT_FILE)
         # tarvo runs just before each peer, so that its times are spread over
