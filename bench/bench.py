@@ -29,10 +29,15 @@ ROOT = os.path.dirname(HERE)
 PROGRAMS = os.path.join(HERE, "programs")
 
 COMPUTE = ["fib", "tak", "cons", "dynvar", "deep"]
+# One workload per shape of program beyond calls and arithmetic: an interpreter
+# written in the dialect, association lists with LET*, DO loops, sorting,
+# trees, &OPTIONAL/&REST calls, macros, CATCH/THROW and strings.
+SHAPES = ["interp", "alist", "doloop", "sort", "tree", "optrest", "macro", "catch", "strings"]
 # Programs that write a file: every system writes the same lines to OUTPUT_FILE.
 WRITING = ["output"]
 ANSWERS = {"fib": "28657", "tak": "7", "cons": "(0 1)", "dynvar": "7", "deep": "10000", "startup": None,
-           "output": "DONE"}
+           "output": "DONE", "interp": "907", "alist": "598", "doloop": "(20100 10100)", "sort": "(0 199 20854)",
+           "tree": "(610 13 2567)", "optrest": "704", "macro": "3038", "catch": "190", "strings": "10614"}
 OUTPUT_FILE = "output.txt"
 
 
@@ -53,6 +58,9 @@ PEERS = {
     "tinyscheme": (lambda f: ["tinyscheme", f], "scheme.scm", False),
     "sbcl": (lambda f: ["sbcl", "--control-stack-size", "100", "--script", f], "cl.lisp", True),
 }
+# Workloads a peer cannot finish within TIMEOUT, left out without a run:
+# tinyscheme needs about three minutes for catch (6 s for a thirtieth of it).
+TOO_SLOW = {("catch", "tinyscheme")}
 PEER_BINARY = {"newlisp": "newlisp", "picolisp": "pil", "clisp": "clisp", "emacs": "emacs",
                "guile": "guile", "tinyscheme": "tinyscheme", "sbcl": "sbcl"}
 
@@ -150,7 +158,7 @@ def main():
     ap.add_argument("--peers", nargs="*", help="peers to compare against (default: every one installed)")
     args = ap.parse_args()
     tarvo = os.path.abspath(args.tarvo)
-    workloads = args.only or COMPUTE + WRITING + ["startup", "load", "restart", "memory"]
+    workloads = args.only or COMPUTE + SHAPES + WRITING + ["startup", "load", "restart", "memory"]
     peers = [p for p in PEERS if shutil.which(PEER_BINARY[p]) and (not args.peers or p in args.peers)]
     wd = Workdir()
     results = {}  # (workload, system) -> list of (time, rss)
@@ -159,11 +167,11 @@ def main():
     def record(w, system, t, rss):
         results.setdefault((w, system), []).append((t, rss))
 
-    for w in [w for w in workloads if w in COMPUTE or w in WRITING or w == "startup"]:
+    for w in [w for w in workloads if w in COMPUTE or w in SHAPES or w in WRITING or w == "startup"]:
         entries = [("tarvo", [tarvo], os.path.join(PROGRAMS, w, "tarvo.lsp"), True)]
         for p in peers:
             build, fname, _ = PEERS[p]
-            if os.path.exists(os.path.join(PROGRAMS, w, fname)):
+            if os.path.exists(os.path.join(PROGRAMS, w, fname)) and (w, p) not in TOO_SLOW:
                 entries.append((p, build(os.path.join(PROGRAMS, w, fname)), None, False))
         written = os.path.join(wd.path, OUTPUT_FILE)
         # tarvo runs just before each peer, so that its times are spread over

@@ -1,0 +1,6 @@
+(defun check-limit (x n) (if (> x n) (throw 'found x) nil))
+(defun scan-list (l n) (dolist (x l) (check-limit x n)))
+(defun search-limit (l n) (catch 'found (dotimes (p 3) (scan-list l n)) 0))
+(defparameter *numbers* '(0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19))
+(defun run-catch (k) (let ((r 0)) (dotimes (j k) (setq r 0) (dotimes (i 25) (setq r (+ r (search-limit *numbers* i))))) r))
+(print (run-catch 15000))

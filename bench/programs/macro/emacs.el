@@ -1,0 +1,6 @@
+(defmacro add-to (mv md) (list 'setq mv (list '+ mv md)))
+(defmacro when-positive (mt mb) (list 'if (list '> mt 0) mb nil))
+(defmacro clamp (mx mlim) (list 'if (list '> mx mlim) mlim mx))
+(defun run-macro (n) (let ((s 0) (c 0) (m 0)) (dotimes (i n) (add-to s 1) (when-positive (- i 5) (add-to c 2)) (setq m (clamp i 50))) (+ s (+ c m))))
+(defun run-macros (k) (let ((r 0)) (dotimes (j k) (setq r (run-macro 1000))) r))
+(princ (format "%S\n" (run-macros 800)))

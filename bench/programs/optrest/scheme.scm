@@ -1,0 +1,12 @@
+; An optional parameter is a rest list of at most one element.
+(define (scale x . opt) (if (null? opt) x (* x (car opt))))
+(define (add-rest x . r) (if (null? r) x (+ x (add-list r))))
+(define (add-list l) (if (null? l) 0 (+ (car l) (add-list (cdr l)))))
+(define (count-args . r) (if (null? r) 0 (+ 1 (count-rest (cdr r)))))
+(define (count-rest l) (if (null? l) 0 (+ 1 (count-rest (cdr l)))))
+(define (step-once i)
+  (+ (scale i) (+ (scale i 3) (+ (add-rest i) (+ (add-rest 1 i) (+ (add-rest 1 2 3 i) (count-args i 2 3 4)))))))
+(define (run-optrest n)
+  (let outer ((k 0) (r 0))
+    (if (< k n) (outer (+ k 1) (let inner ((i 0) (r r)) (if (< i 100) (inner (+ i 1) (step-once i)) r))) r)))
+(display (run-optrest 5000)) (newline)

@@ -1,0 +1,8 @@
+(define (merge-sorted a b) (if (null? a) b (if (null? b) a (if (< (car b) (car a)) (cons (car b) (merge-sorted a (cdr b))) (cons (car a) (merge-sorted (cdr a) b))))))
+(define (every-other l) (if (null? l) '() (cons (car l) (every-other (if (null? (cdr l)) '() (cdr (cdr l)))))))
+(define (msort l) (if (or (null? l) (null? (cdr l))) l (merge-sorted (msort (every-other l)) (msort (every-other (cdr l))))))
+(define (in-order l) (if (or (null? l) (null? (cdr l))) 0 (if (< (car (cdr l)) (car l)) 0 (+ 1 (in-order (cdr l))))))
+(define (sum-list l) (if (null? l) 0 (+ (car l) (sum-list (cdr l)))))
+(define data (let loop ((i 0) (d '())) (if (< i 200) (loop (+ i 1) (cons (- (* i 73) (* (quotient (* i 73) 211) 211)) d)) d)))
+(define (run-sort n) (let loop ((k 0) (s '())) (if (< k n) (loop (+ k 1) (msort data)) (list (car s) (in-order s) (sum-list s)))))
+(display (run-sort 2000)) (newline)

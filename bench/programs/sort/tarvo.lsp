@@ -1,0 +1,11 @@
+; Merge sort of a list of 200 FIXNUMs: split into every other element, sort
+; each half, merge.
+(DEFUN MERGE-SORTED (A B) (IF A (IF B (IF (< (CAR B) (CAR A)) (CONS (CAR B) (MERGE-SORTED A (CDR B))) (CONS (CAR A) (MERGE-SORTED (CDR A) B))) A) B))
+(DEFUN EVERY-OTHER (L) (IF L (CONS (CAR L) (EVERY-OTHER (CDR (CDR L)))) NIL))
+(DEFUN MSORT (L) (IF (CDR L) (MERGE-SORTED (MSORT (EVERY-OTHER L)) (MSORT (EVERY-OTHER (CDR L)))) L))
+(DEFUN IN-ORDER (L) (IF (CDR L) (IF (< (CAR (CDR L)) (CAR L)) 0 (+ 1 (IN-ORDER (CDR L)))) 0))
+(DEFUN SUM-LIST (L) (IF L (+ (CAR L) (SUM-LIST (CDR L))) 0))
+(SETQ DATA NIL)
+(DOTIMES (I 200) (SETQ DATA (CONS (- (* I 73) (* (/ (* I 73) 211) 211)) DATA)))
+(DEFUN RUN-SORT (N) (LET ((S NIL)) (DOTIMES (K N) (SETQ S (MSORT DATA))) (LIST (CAR S) (IN-ORDER S) (SUM-LIST S))))
+(RUN-SORT 2000)

@@ -1,0 +1,15 @@
+; A name is exploded into one-character strings; char turns one into its code
+; and back; join makes the string; sym makes the symbol.
+(setq words '(APPLE LEVEL RADAR BANANA KAYAK CHERRY ROTOR MANGO CIVIC PEACH))
+(define (lower-char c) (let ((n (char c))) (if (< n 91) (char (+ n 32)) c)))
+(define (reverse-lower chars acc) (if chars (reverse-lower (rest chars) (cons (lower-char (first chars)) acc)) acc))
+(define (code-sum chars) (if chars (+ (char (first chars)) (code-sum (rest chars))) 0))
+(define (word-score w)
+  (letn ((name (term w))
+         (rev (join (reverse-lower (explode name) '())))
+         (back (sym (upper-case rev))))
+    (+ (if (= back w) 1000 0) (+ (if (= rev "ananab") 100 0) (code-sum (explode rev))))))
+(define (score-words l) (if l (+ (word-score (first l)) (score-words (rest l))) 0))
+(define (run-strings n) (let ((r 0)) (dotimes (k n) (setq r (score-words words))) r))
+(println (run-strings 25000))
+(exit)

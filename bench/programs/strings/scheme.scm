@@ -1,0 +1,13 @@
+; The words are made by string->symbol so that their names keep upper case.
+(define words (map string->symbol '("APPLE" "LEVEL" "RADAR" "BANANA" "KAYAK" "CHERRY" "ROTOR" "MANGO" "CIVIC" "PEACH")))
+(define (lower-char c) (let ((n (char->integer c))) (if (< n 91) (integer->char (+ n 32)) c)))
+(define (reverse-lower chars acc) (if (null? chars) acc (reverse-lower (cdr chars) (cons (lower-char (car chars)) acc))))
+(define (code-sum chars) (if (null? chars) 0 (+ (char->integer (car chars)) (code-sum (cdr chars)))))
+(define (word-score w)
+  (let* ((name (symbol->string w))
+         (rev (list->string (reverse-lower (string->list name) '())))
+         (back (string->symbol (list->string (map char-upcase (string->list rev))))))
+    (+ (if (eq? back w) 1000 0) (+ (if (string=? rev "ananab") 100 0) (code-sum (string->list rev))))))
+(define (score-words l) (if (null? l) 0 (+ (word-score (car l)) (score-words (cdr l)))))
+(define (run-strings n) (let loop ((k 0) (r 0)) (if (< k n) (loop (+ k 1) (score-words words)) r)))
+(display (run-strings 25000)) (newline)

@@ -1,0 +1,7 @@
+(defun make-tree (d) (if (< d 2) d (list (make-tree (- d 1)) d (make-tree (- d 2)))))
+(defun inner-p (tr) (consp tr))
+(defun leaves (tr) (if (inner-p tr) (+ (leaves (car tr)) (leaves (car (cdr (cdr tr))))) 1))
+(defun tree-depth (tr) (if (inner-p tr) (let ((a (tree-depth (car tr))) (b (tree-depth (car (cdr (cdr tr)))))) (if (> a b) (+ a 1) (+ b 1))) 0))
+(defun node-sum (tr) (if (inner-p tr) (+ (car (cdr tr)) (+ (node-sum (car tr)) (node-sum (car (cdr (cdr tr)))))) tr))
+(defun run-tree (n) (let ((r nil)) (dotimes (k n) (let ((tr (make-tree 14))) (setq r (list (leaves tr) (tree-depth tr) (node-sum tr))))) r))
+(print (run-tree 1000))

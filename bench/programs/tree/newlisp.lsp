@@ -1,0 +1,8 @@
+(define (make-tree d) (if (< d 2) d (list (make-tree (- d 1)) d (make-tree (- d 2)))))
+(define (inner-p tr) (list? tr))
+(define (leaves tr) (if (inner-p tr) (+ (leaves (first tr)) (leaves (first (rest (rest tr))))) 1))
+(define (tree-depth tr) (if (inner-p tr) (let ((a (tree-depth (first tr))) (b (tree-depth (first (rest (rest tr)))))) (if (> a b) (+ a 1) (+ b 1))) 0))
+(define (node-sum tr) (if (inner-p tr) (+ (first (rest tr)) (+ (node-sum (first tr)) (node-sum (first (rest (rest tr)))))) tr))
+(define (run-tree n) (let ((r '())) (dotimes (k n) (let ((tr (make-tree 14))) (setq r (list (leaves tr) (tree-depth tr) (node-sum tr))))) r))
+(println (run-tree 1000))
+(exit)

@@ -1,0 +1,7 @@
+(define (make-tree d) (if (< d 2) d (list (make-tree (- d 1)) d (make-tree (- d 2)))))
+(define (inner-p tr) (pair? tr))
+(define (leaves tr) (if (inner-p tr) (+ (leaves (car tr)) (leaves (car (cdr (cdr tr))))) 1))
+(define (tree-depth tr) (if (inner-p tr) (let ((a (tree-depth (car tr))) (b (tree-depth (car (cdr (cdr tr)))))) (if (> a b) (+ a 1) (+ b 1))) 0))
+(define (node-sum tr) (if (inner-p tr) (+ (car (cdr tr)) (+ (node-sum (car tr)) (node-sum (car (cdr (cdr tr)))))) tr))
+(define (run-tree n) (let loop ((k 0) (r '())) (if (< k n) (loop (+ k 1) (let ((tr (make-tree 14))) (list (leaves tr) (tree-depth tr) (node-sum tr)))) r)))
+(display (run-tree 1000)) (newline)
