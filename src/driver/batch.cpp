@@ -2,7 +2,6 @@
 
 
 #include "driver/session.h"
-#include "eval/eval.h"
 #include "persist/persist.h"
 #include "platform/interrupts.h"
 #include "reader/reader.h"
@@ -91,7 +90,7 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
                 GETCHAR(I);
                 continue;
             }
-            EVAL(I, code.get(), I.RESULT);
+            eval_top_level(I, code.get(), I.RESULT);
             // The form's output goes to the files now; a failure is its error.
             if (!I.STOP) flush_streams(I);
             if (!I.EXIT_CODE) status = batch_form_failed;

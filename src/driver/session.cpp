@@ -5,6 +5,7 @@
 #include "driver/completion.h"
 #include "driver/errors.h"
 #include "eval/eval.h"
+#include "eval/forms.h"
 #include "persist/persist.h"
 #include "platform/interrupts.h"
 #include "printer/printer.h"
@@ -74,6 +75,11 @@ void remember_result(interp& I) {
 
 void STAR(interp& I, int n, CELL& result) { result = I.PREVIOUSRES[n]; }
 
+void eval_top_level(interp& I, CELLLIST* form, CELL& result) {
+    if (I.forms_as_bodies) eval_as_body(I, form, result);
+    else EVAL(I, form, result);
+}
+
 void READ_EVAL_PRINT(interp& I) {
     if (FROMKEYBOARD(I) && I.EXIT_CODE) {
         // The end of keyboard input between forms ends the session at once,
@@ -93,7 +99,7 @@ void READ_EVAL_PRINT(interp& I) {
         GETCHAR(I);
         return;
     }
-    EVAL(I, code.get(), I.RESULT);
+    eval_top_level(I, code.get(), I.RESULT);
     // The end of the session writes and closes every stream.
     if (I.STOP) return;
     // A form typed at the keyboard has ended: its output goes to the files,

@@ -183,4 +183,12 @@ void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result) {
         call_general(I, entry, p, result);
 }
 
+void eval_as_body(interp& I, CELLLIST* p, CELL& result) {
+    FUNCTABLE entry;
+    entry.name = I.sym_anonym;
+    entry.simple_arity = 0;
+    entry.compiled = compile_body(I, p->VALUE);
+    analysed_call_for(0)(I, &entry, nullptr, result);
+}
+
 }  // namespace tarvo
