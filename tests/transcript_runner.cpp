@@ -326,14 +326,8 @@ bool run_case(const std::string& program, const test_case& c, const fs::path& wo
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --as-bodies: the program runs each top-level form as a function body.
-    const bool as_bodies = argc > 1 && std::string(argv[1]) == "--as-bodies";
-    if (as_bodies) {
-        --argc;
-        ++argv;
-    }
     if (argc < 3) {
-        std::cerr << "usage: transcript_runner [--as-bodies] PROGRAM FILE.t [WORKDIR]\n";
+        std::cerr << "usage: transcript_runner PROGRAM FILE.t [WORKDIR]\n";
         return 2;
     }
     std::string program = fs::absolute(argv[1]).string();
