@@ -2,7 +2,6 @@
 
 
 #include "driver/session.h"
-#include "eval/eval.h"
 #include "persist/persist.h"
 #include "platform/interrupts.h"
 #include "reader/reader.h"

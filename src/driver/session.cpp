@@ -5,6 +5,7 @@
 #include "driver/completion.h"
 #include "driver/errors.h"
 #include "eval/eval.h"
+#include "eval/forms.h"
 #include "persist/persist.h"
 #include "platform/interrupts.h"
 #include "printer/printer.h"
@@ -73,6 +74,11 @@ void remember_result(interp& I) {
 }
 
 void STAR(interp& I, int n, CELL& result) { result = I.PREVIOUSRES[n]; }
+
+void eval_top_level(interp& I, CELLLIST* form, CELL& result) {
+    if (I.forms_as_bodies) eval_as_body(I, form, result);
+    else EVAL(I, form, result);
+}
 
 void READ_EVAL_PRINT(interp& I) {
     if (FROMKEYBOARD(I) && I.EXIT_CODE) {

@@ -621,10 +621,12 @@ private:
 
 }  // namespace
 
-compiled_body* compile_body(interp& I, const CELL& body) {
+compiled_body* compile_body(interp& I, const CELL& body) { return compile_node(I, new_node(CELL(body))); }
+
+compiled_body* compile_node(interp& I, CELLLIST* holder) {
     auto* b = new compiled_body;
-    b->holder = new_node(CELL(body));
-    b->root = analyser(*b, I.sym_optional, I.sym_rest).form(b->holder, 0);
+    b->holder = holder;
+    b->root = analyser(*b, I.sym_optional, I.sym_rest).form(holder, 0);
     return b;
 }
 

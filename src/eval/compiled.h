@@ -86,6 +86,8 @@ struct compiled_body {
 
 // Analyses body (a list form); refs = 1.
 compiled_body* compile_body(interp& I, const CELL& body);
+// Analyses the form of node holder, taking over a reference to it.
+compiled_body* compile_node(interp& I, CELLLIST* holder);
 inline void retain(compiled_body* b) { ++b->refs; }
 void free_body(compiled_body* b);
 inline void release(compiled_body* b) {

@@ -13,6 +13,9 @@ struct VARTABLE;
 void DEFUN(interp& I, CELLLIST* args, CELL& result, bool macro);
 void LAMBDA(interp& I, CELLLIST* args, CELL& result);
 void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result);
+// Runs the form of node p (a node of the heap) the way the call of a
+// function without parameters runs its body: analysed, in a call frame.
+void eval_as_body(interp& I, CELLLIST* p, CELL& result);
 // Binds a parameter chain to an argument chain (argument forms as written for
 // a macro, their values otherwise); every binding made is listed in locals.
 void INITPARAM(interp& I, CELLLIST* parameters, CELLLIST* arguments, bool macro, LOCALVAR*& locals);

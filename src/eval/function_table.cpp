@@ -25,7 +25,9 @@ FUNCTABLE::~FUNCTABLE() {
 
 void PUSHFUNC(interp& I, FUNCTABLE*& entry) {
     entry->simple_arity = entry->macro ? -1 : simple_arity(I, entry->params);
-    compiled_body* analysed = entry->macro ? nullptr : compile_body(I, entry->body);
+    // A macro's body is analysed too: a call that began as the function's runs
+    // it when an argument has made the name a macro.
+    compiled_body* analysed = compile_body(I, entry->body);
     if (entry->compiled) release(entry->compiled);
     entry->compiled = analysed;
     FUNCTABLE* old;

@@ -17,7 +17,8 @@ struct FUNCTABLE {
     // For a parameter list of plain names only (no markers), their count;
     // otherwise -1. Such calls skip the general parameter binder.
     int simple_arity = -1;
-    // The body analysed, for functions (not macros); calls hold it while they run.
+    // The body analysed; calls hold it while they run. Macro calls expand
+    // from the body as written.
     compiled_body* compiled = nullptr;
 
     FUNCTABLE() = default;

@@ -183,4 +183,14 @@ void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result) {
         call_general(I, entry, p, result);
 }
 
+void eval_as_body(interp& I, CELLLIST* p, CELL& result) {
+    FUNCTABLE entry;
+    entry.name = I.sym_anonym;
+    entry.simple_arity = 0;
+    // The form's own node holds the analysis: a copy would count as memory in use.
+    retain(p);
+    entry.compiled = compile_node(I, p);
+    analysed_call_for(0)(I, &entry, nullptr, result);
+}
+
 }  // namespace tarvo

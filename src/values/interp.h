@@ -48,6 +48,9 @@ struct interp {
     // cut short): the end of the session writes no state.
     bool session_saved = false;
     std::vector<std::string> args;  // command-line arguments after the program name
+    // Tests only: each top-level form runs as the analysed body of a function
+    // without parameters, to show that both ways give the same screen.
+    bool forms_as_bodies = false;
     // Set while a file of forms runs as a program: error messages go here
     // instead of onto the screen, and the session's error markers are left out.
     std::function<void(std::string_view)> error_report;

@@ -143,3 +143,18 @@ Error : Undefined name B
 [6]> -7.500000000000000E+000
 
 [7]> 
+=== an argument that makes its own function a macro: the call runs the new body with the old parameters
+--- input
+(DEFUN F (A) (LIST A 'OLD))
+(F (DEFMACRO F (A) (LIST 'QUOTE A)))
+(F 4)
+--- output
+
+
+[1]> F
+
+[2]> (QUOTE F)
+
+[3]> 4
+
+[4]> 
