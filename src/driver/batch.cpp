@@ -1,7 +1,7 @@
 #include "driver/batch.h"
 
-
 #include "driver/session.h"
+#include "eval/eval.h"
 #include "persist/persist.h"
 #include "platform/interrupts.h"
 #include "reader/reader.h"

@@ -75,11 +75,6 @@ void remember_result(interp& I) {
 
 void STAR(interp& I, int n, CELL& result) { result = I.PREVIOUSRES[n]; }
 
-void eval_top_level(interp& I, CELLLIST* form, CELL& result) {
-    if (I.forms_as_bodies) eval_as_body(I, form, result);
-    else EVAL(I, form, result);
-}
-
 void READ_EVAL_PRINT(interp& I) {
     if (FROMKEYBOARD(I) && I.EXIT_CODE) {
         // The end of keyboard input between forms ends the session at once,

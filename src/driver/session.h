@@ -20,8 +20,6 @@ void reset_session_state(interp& I);
 void remember_result(interp& I);
 void WELCOME(interp& I);
 void READ_EVAL_PRINT(interp& I);
-// The evaluation of a top-level form (typed, loaded or restored).
-void eval_top_level(interp& I, CELLLIST* form, CELL& result);
 inline bool FROMKEYBOARD(const interp& I);
 void STAR(interp& I, int n, CELL& result);
 

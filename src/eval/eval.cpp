@@ -78,8 +78,11 @@ bool repeats(const CELL& form, int depth) {
 
 void eval_top_level(interp& I, CELLLIST* p, CELL& result) {
     if (I.THROWN || !I.EXIT_CODE) return;
+    if (I.forms_as_bodies) return eval_as_body(I, p, result);
     if (!repeats(p->VALUE, 0)) return EVAL(I, p, result);
-    compiled_body* body = compile_body(I, p->VALUE);
+    // The form's own node holds the analysis: a copy would count as memory in use.
+    retain(p);
+    compiled_body* body = compile_node(I, p);
     const code& root = *body->root;
     root.run(I, root, result);
     release(body);
