@@ -128,10 +128,21 @@ private:
 
 template <typename Sink>
 void print_list(Sink& out, const CELL& c) {
-    // Lists are walked with an explicit stack: any depth of nesting prints.
     out.add('(');
+    // The atoms before the first nested list, which are all of a flat list,
+    // are printed straight.
+    const CELLLIST* n = c.FIRST;
+    for (; n && n->VALUE.TAG != SYMTYPE::LST; n = n->NEXT) {
+        if (n != c.FIRST) out.add(' ');
+        append_atom(out, n->VALUE);
+    }
+    if (!n) {
+        out.add(')');
+        return;
+    }
+    // The rest is walked with an explicit stack: any depth of nesting prints.
     open_lists open;
-    open.push({c.FIRST, true});
+    open.push({n, n == c.FIRST});
     while (!open.empty()) {
         open_lists::frame& f = open.back();
         if (!f.next) {

@@ -51,7 +51,7 @@ void EVAL_WRITE(interp& I, operands args, CELL& result) {
     bool ok = !stopped(I);
     operands keyword = args.rest();
     if (ok && keyword) {
-        if (keyword.form().TAG != SYMTYPE::ID || keyword.form().name() != ":STREAM") {
+        if (keyword.form().TAG != SYMTYPE::ID || keyword.form().SYM != I.sym_stream) {
             EXPECTED(I, "Function WRITE: Keyword :STREAM");
             ok = false;
         } else if (!keyword.has_rest()) {

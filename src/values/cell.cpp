@@ -180,16 +180,18 @@ void free_nodes(CELLLIST* n) {
         return;
     }
     releasing = true;
-    owner.armed = true;  // nodes made on another thread end up in this one's pool
+    if (!owner.armed) owner.armed = true;  // nodes made on another thread end up in this one's pool
     for (;;) {
+        size_t freed = 0;
         while (n) {
             CELLLIST* next = n->NEXT;
             n->~CELLLIST();
-            count_free(sizeof(CELLLIST));
+            ++freed;
             n->NEXT = free_list;
             free_list = n;
             n = (next && --next->refs() == 0) ? next : nullptr;
         }
+        count_free(freed * sizeof(CELLLIST));
         if (deferred.empty()) break;
         n = deferred.back();
         deferred.pop_back();

@@ -94,6 +94,7 @@ struct interp {
     symbol* sym_optional = symbols.intern("&OPTIONAL");
     symbol* sym_rest = symbols.intern("&REST");
     symbol* sym_anonym = symbols.intern("ANONYM:");
+    symbol* sym_stream = symbols.intern(":STREAM");
     const std::array<symbol*, 13> type_of_symbols = make_type_of_symbols(symbols);
 };
 
