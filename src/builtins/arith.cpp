@@ -15,7 +15,6 @@ namespace tarvo {
 
 namespace {
 
-inline bool stopped(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
 
 void numeric_type_expected(interp& I, OPCODES op) {
     std::string msg = "Numeric type for ";
@@ -155,7 +154,7 @@ void COMPUTE(interp& I, operands args, CELL& result, OPCODES op) {
     }
     CELL acc;
     args.eval(I, acc);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     compute_rest(I, acc, args.rest(), result, op);
 }
 
@@ -168,7 +167,7 @@ void compute_rest(interp& I, CELL& acc, operands rest, CELL& result, OPCODES op)
     for (operands p = rest; p; p = p.rest()) {
         operand.clear();  // an argument that yields nothing is no number
         p.eval(I, operand);
-        if (stopped(I)) return;
+        if (halted(I)) return;
         if (!compute_step(I, acc, operand, op)) return;
     }
     result = std::move(acc);

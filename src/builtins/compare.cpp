@@ -13,7 +13,6 @@ namespace tarvo {
 
 namespace {
 
-inline bool stopped(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
 
 // Symbols are interned, so equal names are the same symbol.
 bool is_eq(const CELL& a, const CELL& b) {
@@ -23,18 +22,6 @@ bool is_eq(const CELL& a, const CELL& b) {
     case SYMTYPE::OP: return a.OPCODE == b.OPCODE;
     case SYMTYPE::SPEC: return a.BOOLVAL == b.BOOLVAL;
     default: return false;
-    }
-}
-
-template <typename T>
-bool relation_holds(OPCODES op, T a, T b) {
-    switch (op) {
-    case OPCODES::NUM_EQ: return a == b;
-    case OPCODES::NUM_NE: return a != b;
-    case OPCODES::NUM_LT: return a < b;
-    case OPCODES::NUM_GT: return a > b;
-    case OPCODES::NUM_LE: return a <= b;
-    default: return a >= b;
     }
 }
 
@@ -80,22 +67,22 @@ void BINARYRELATIONS(interp& I, operands args, CELL& result, OPCODES op) {
     }
     CELL a, b;
     args.eval(I, a);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     args.rest().eval(I, b);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     if (op == OPCODES::EQ) {
         result = CELL::truth(is_eq(a, b));
         return;
     }
     if (a.TAG == SYMTYPE::FIXNUM && b.TAG == SYMTYPE::FIXNUM) {
-        result = CELL::truth(relation_holds<int16_t>(op, a.INTVAL, b.INTVAL));
+        result = CELL::truth(relation_holds<int32_t>(relation_outcomes(op), a.INTVAL, b.INTVAL));
         return;
     }
     if (!NUMERIC(a) || !NUMERIC(b)) {
         EXPECTED(I, "Numeric type");
         return;
     }
-    result = CELL::truth(relation_holds<double>(op, as_double(a), as_double(b)));
+    result = CELL::truth(relation_holds(relation_outcomes(op), as_double(a), as_double(b)));
 }
 
 void STR_EQ(interp& I, CELLLIST* args, CELL& result) {

@@ -60,14 +60,14 @@ void compute_fast(interp& I, operands args, CELL& result) {
     // the FIXNUM case first.
     CELL acc;
     args.eval(I, acc);
-    if (!I.EXIT_CODE || I.THROWN) return;
+    if (halted(I)) return;
     if (acc.TAG != SYMTYPE::FIXNUM) {
         compute_rest(I, acc, args.rest(), result, op);
         return;
     }
     CELL operand;
     args.rest().eval(I, operand);
-    if (!I.EXIT_CODE || I.THROWN) return;
+    if (halted(I)) return;
     if (operand.TAG == SYMTYPE::FIXNUM) {
         result = CELL::fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
         return;
@@ -84,11 +84,7 @@ inline bool leaf_comparison(const CELL& form, bool& holds) {
     if (which > 5) return false;  // not one of = /= < > <= >=
     int32_t a, b;
     if (!two_leaf_fixnums(operands(form.FIRST->NEXT), a, b)) return false;
-    // Three bits for each of = /= < > <= >=, in that order: which of the
-    // outcomes greater (bit 0), equal (bit 1) and less (bit 2) make it hold.
-    constexpr unsigned outcomes = 02 | 05 << 3 | 04 << 6 | 01 << 9 | 06 << 12 | 03 << 15;
-    const unsigned outcome = (a < b) * 2u + (a == b);
-    holds = (outcomes >> (3 * which + outcome)) & 1u;
+    holds = relation_holds(relation_outcomes(form.FIRST->VALUE.OPCODE), a, b);
     return true;
 }
 
@@ -118,16 +114,7 @@ template <OPCODES op>
 void relation_fast(interp& I, operands args, CELL& result) {
     int32_t a, b;
     if (op != OPCODES::EQ && two_leaf_fixnums(args, a, b)) {
-        bool holds;
-        switch (op) {
-        case OPCODES::NUM_EQ: holds = a == b; break;
-        case OPCODES::NUM_NE: holds = a != b; break;
-        case OPCODES::NUM_LT: holds = a < b; break;
-        case OPCODES::NUM_GT: holds = a > b; break;
-        case OPCODES::NUM_LE: holds = a <= b; break;
-        default: holds = a >= b; break;
-        }
-        result = CELL::truth(holds);
+        result = CELL::truth(relation_holds(relation_outcomes(op), a, b));
         return;
     }
     BINARYRELATIONS(I, args, result, op);

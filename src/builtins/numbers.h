@@ -25,6 +25,34 @@ inline double as_double(const CELL& c) {
     }
 }
 
+// The numeric comparisons = /= < > <= >= as the outcomes that make each
+// hold: greater (bit 0), equal (bit 1), less (bit 2).
+constexpr uint8_t relation_outcomes(OPCODES op) {
+    switch (op) {
+    case OPCODES::NUM_EQ: return 02;
+    case OPCODES::NUM_NE: return 05;
+    case OPCODES::NUM_LT: return 04;
+    case OPCODES::NUM_GT: return 01;
+    case OPCODES::NUM_LE: return 06;
+    default: return 03;  // >=
+    }
+}
+
+// Whether a comparison with these outcomes holds for a and b: the one rule
+// of every numeric comparison (numbers are never NaN: every operation that
+// could make one reports an error instead). The second form takes the
+// outcomes at compile time, where the rule folds to a single test.
+template <typename T>
+constexpr bool relation_holds(uint8_t outcomes, T a, T b) {
+    return (outcomes >> ((a < b) * 2 + (a == b))) & 1u;
+}
+template <uint8_t outcomes, typename T>
+constexpr bool relation_holds(T a, T b) {
+    // The same expression written out: GCC folds it to one test only so
+    // (calling the form above costs 7 instructions more per test).
+    return (outcomes >> ((a < b) * 2 + (a == b))) & 1u;
+}
+
 // Combine acc with one more operand by the operator op (+ - * /); errors go
 // through ERROR, so callers look at EXIT_CODE afterwards.
 void COMPUTE_NEXT(interp& I, CELL& acc, const CELL& operand, OPCODES op);

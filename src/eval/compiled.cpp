@@ -27,12 +27,6 @@ void run_variable(interp& I, const code& c, CELL& result) {
         LOOKUP(I, c.sym, result);
 }
 
-// Whether a comparison with these outcomes (see relation_outcomes) holds
-// for a and b.
-constexpr bool relation_holds(uint8_t outcomes, int32_t a, int32_t b) {
-    return (outcomes >> ((a < b) * 2 + (a == b))) & 1u;
-}
-
 // A comparison of two FIXNUM leaves, decided in place: true with its truth
 // in holds; false when the general way must decide.
 inline bool leaf_relation(const code& c, bool& holds) {
@@ -67,14 +61,8 @@ void run_if_variable(interp& I, const code& c, CELL& result) {
     run_branch(I, c, !is_false(v->value), result);
 }
 
-// The IFs below have a routine per comparison, so that each is a single
-// test. This is relation_holds(outcomes, a, b) written out: GCC folds it to
-// that test only when outcomes is a template argument (a call inlined with a
-// constant costs 7 instructions more per test).
-template <uint8_t outcomes>
-constexpr bool relation_holds(int32_t a, int32_t b) {
-    return (outcomes >> ((a < b) * 2 + (a == b))) & 1u;
-}
+// The IFs below have a routine per comparison, with its outcomes known at
+// compile time, so that each is a single test.
 
 // The test compares a variable with a FIXNUM constant.
 template <uint8_t outcomes>
@@ -82,7 +70,7 @@ void run_if_variable_fixnum(interp& I, const code& c, CELL& result) {
     const code& test = *c.part[0];
     const VARTABLE* v = test.part[0]->sym->binding;
     if (!v || v->value.TAG != SYMTYPE::FIXNUM) [[unlikely]] return if_general(I, c, result);
-    run_branch(I, c, relation_holds<outcomes>(v->value.INTVAL, test.fixnum), result);
+    run_branch(I, c, relation_holds<outcomes, int32_t>(v->value.INTVAL, test.fixnum), result);
 }
 
 // The test compares two variables.
@@ -93,7 +81,7 @@ void run_if_variables(interp& I, const code& c, CELL& result) {
     const VARTABLE* y = test.part[1]->sym->binding;
     if (!x || !y || x->value.TAG != SYMTYPE::FIXNUM || y->value.TAG != SYMTYPE::FIXNUM) [[unlikely]]
         return if_general(I, c, result);
-    run_branch(I, c, relation_holds<outcomes>(x->value.INTVAL, y->value.INTVAL), result);
+    run_branch(I, c, relation_holds<outcomes, int32_t>(x->value.INTVAL, y->value.INTVAL), result);
 }
 
 template <uint8_t outcomes>
@@ -240,19 +228,6 @@ void run_call(interp& I, const code& c, CELL& result) {
 void run_operator(interp& I, const code& c, CELL& result) {
     if (stack_exhausted(I)) return;
     c.op(I, operands(c.node->VALUE.FIRST->NEXT, c.args.data()), result);
-}
-
-// For = /= < > <= >=: which of the outcomes greater (bit 0), equal (bit 1)
-// and less (bit 2) make the comparison hold.
-uint8_t relation_outcomes(OPCODES op) {
-    switch (op) {
-    case OPCODES::NUM_EQ: return 02;
-    case OPCODES::NUM_NE: return 05;
-    case OPCODES::NUM_LT: return 04;
-    case OPCODES::NUM_GT: return 01;
-    case OPCODES::NUM_LE: return 06;
-    default: return 03;
-    }
 }
 
 // The most names a LET may bind to be analysed.

@@ -8,7 +8,7 @@
 namespace tarvo {
 
 void EVAL(interp& I, CELLLIST* p, CELL& result) {
-    if (I.THROWN || !I.EXIT_CODE) return;
+    if (halted(I)) return;
     const CELL& c = p->VALUE;
     switch (c.TAG) {
     case SYMTYPE::ID:
@@ -77,7 +77,7 @@ bool repeats(const CELL& form, int depth) {
 }  // namespace
 
 void eval_top_level(interp& I, CELLLIST* p, CELL& result) {
-    if (I.THROWN || !I.EXIT_CODE) return;
+    if (halted(I)) return;
     if (I.forms_as_bodies) return eval_as_body(I, p, result);
     if (!repeats(p->VALUE, 0)) return EVAL(I, p, result);
     // The form's own node holds the analysis: a copy would count as memory in use.
@@ -116,7 +116,7 @@ void SETQ(interp& I, CELLLIST* args, CELL& result) {
     VARTABLE* binding = FINDVAR(name);
     CELL value;
     eval_quick(I, args->NEXT, value);
-    if (!I.EXIT_CODE || I.THROWN) return;
+    if (halted(I)) return;
     if (binding) {
         binding->value = value;
     } else {
@@ -133,7 +133,7 @@ void FUNC_EVAL(interp& I, operands args, CELL& result) {
     }
     CELL value;
     args.eval(I, value);
-    if (!I.EXIT_CODE || I.THROWN) return;
+    if (halted(I)) return;
     // A built call runs from the list itself, held by value meanwhile.
     if (is_call(value)) eval_call(I, value.FIRST, result);
     else eval_value(I, value, result);

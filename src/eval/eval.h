@@ -54,7 +54,7 @@ inline bool is_call(const CELL& c) {
 // EVAL with the commonest arguments, numbers, bound variables and calls, done in line.
 [[gnu::always_inline]] inline void eval_quick(interp& I, CELLLIST* p, CELL& result) {
     const CELL& c = p->VALUE;
-    if (I.THROWN || !I.EXIT_CODE) return;
+    if (halted(I)) return;
     if (c.TAG == SYMTYPE::FIXNUM) {
         result = c;
     } else if (c.TAG == SYMTYPE::ID && c.SYM->binding) {
@@ -68,7 +68,7 @@ inline bool is_call(const CELL& c) {
 
 inline void operands::eval(interp& I, CELL& result) const {
     if (codes_) {
-        if (I.THROWN || !I.EXIT_CODE) return;
+        if (halted(I)) return;
         const code& c = **codes_;
         if (const CELL* v = leaf_value(c)) result = *v;  // read in place
         else c.run(I, c, result);

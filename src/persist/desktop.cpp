@@ -137,7 +137,7 @@ void WRITEFUNC(interp& I, CELLLIST* args, CELL&) {
         return;
     }
     EVAL(I, args, name);
-    if (I.THROWN || !I.EXIT_CODE) return;
+    if (halted(I)) return;
     if (name.TAG != SYMTYPE::ID) {
         EXPECTED(I, "Function WRITE-FUNC: Identifier");
         return;
@@ -145,7 +145,7 @@ void WRITEFUNC(interp& I, CELLLIST* args, CELL&) {
     if (args->NEXT) {
         CELL stream;
         EVAL(I, args->NEXT, stream);
-        if (I.THROWN || !I.EXIT_CODE) return;
+        if (halted(I)) return;
         if (stream.TAG != SYMTYPE::FILE_T) {
             EXPECTED(I, "Function WRITE-FUNC: File identifier");
             return;

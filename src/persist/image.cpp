@@ -175,7 +175,7 @@ void run_image_file(interp& I, image_file& f) {
         I.EXIT_CODE = true;
         I.THROWN = false;
         READ_EVAL_PRINT(I);
-        if (!I.EXIT_CODE || I.THROWN) ++f.lost;
+        if (halted(I)) ++f.lost;
         reached = look_line(I);
     }
     if (opened) file.close();

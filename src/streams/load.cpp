@@ -15,7 +15,7 @@ namespace {
 // is still read, while line ends after the last form make one more step. A
 // THROW leaves the file for the CATCH that receives it.
 bool more_to_load(interp& I, text_file& file) {
-    if (!I.EXIT_CODE || I.THROWN || I.LOOK == end_of_input) return false;
+    if (halted(I) || I.LOOK == end_of_input) return false;
     // A long file of plain atoms makes no calls: look for a Ctrl-C here too.
     if (stack_exhausted(I)) return false;
     return !ISWHITE(I.LOOK) || !file.at_end();

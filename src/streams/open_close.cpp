@@ -101,7 +101,7 @@ void CLOSEFILE(interp& I, CELLLIST* args, CELL& result) {
     }
     CELL stream;
     EVAL(I, args, stream);
-    if (I.THROWN || !I.EXIT_CODE) return;
+    if (halted(I)) return;
     result = CELL::truth(false);
     if (stream.TAG != SYMTYPE::FILE_T) {
         EXPECTED(I, "Function CLOSE: File Identifier");

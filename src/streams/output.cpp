@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::string_view line_end = "\r\n";
 
-bool stopped(const interp& I) { return I.THROWN || !I.EXIT_CODE; }
 
 // PRINT and PRINC: the value in its printed form to the current output.
 void print_value(interp& I, operands args, CELL& result, std::string_view what, bool end_line) {
@@ -22,7 +21,7 @@ void print_value(interp& I, operands args, CELL& result, std::string_view what, 
         return;
     }
     args.eval(I, result);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     PRINT(I, result);
     if (end_line) put_text(I, line_end);
     result.clear();
@@ -48,7 +47,7 @@ void EVAL_WRITE(interp& I, operands args, CELL& result) {
     CELL value;
     args.eval(I, value);
     int16_t slot = saved_output;
-    bool ok = !stopped(I);
+    bool ok = !halted(I);
     operands keyword = args.rest();
     if (ok && keyword) {
         if (keyword.form().TAG != SYMTYPE::ID || keyword.form().SYM != I.sym_stream) {
@@ -60,7 +59,7 @@ void EVAL_WRITE(interp& I, operands args, CELL& result) {
         } else {
             CELL stream;
             keyword.rest().eval(I, stream);
-            if (stopped(I)) {
+            if (halted(I)) {
                 ok = false;
             } else if (stream.TAG != SYMTYPE::FILE_T) {
                 EXPECTED(I, "Function WRITE: File id");
@@ -90,7 +89,7 @@ void WRITELINE(interp& I, operands args, CELL& result) {
     }
     CELL text;
     args.eval(I, text);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     if (text.TAG != SYMTYPE::STRING) {
         EXPECTED(I, "Function WRITELINE: String");
         return;
@@ -102,7 +101,7 @@ void WRITELINE(interp& I, operands args, CELL& result) {
     }
     CELL stream;
     args.rest().eval(I, stream);
-    if (stopped(I)) return;
+    if (halted(I)) return;
     if (stream.TAG != SYMTYPE::FILE_T) {
         EXPECTED(I, "File identifier");
         return;

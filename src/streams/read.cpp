@@ -32,7 +32,7 @@ bool read_form(interp& I, CELL& result) {
 int16_t input_stream(interp& I, CELLLIST* args, std::string_view what) {
     CELL stream;
     EVAL(I, args, stream);
-    if (I.THROWN || !I.EXIT_CODE) return 0;
+    if (halted(I)) return 0;
     if (stream.TAG != SYMTYPE::FILE_T) {
         EXPECTED(I, what);
         return 0;

@@ -98,6 +98,10 @@ struct interp {
     const std::array<symbol*, 13> type_of_symbols = make_type_of_symbols(symbols);
 };
 
+// True once an error was reported or a THROW is unwinding: a form then
+// evaluates nothing more and ends. The one test of it, everywhere.
+inline bool halted(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
+
 // The stack check failed at frame: reports why (a Ctrl-C, a termination,
 // the memory bound or the stack itself) and returns true, or returns false
 // when nothing is wrong after all.
