@@ -202,6 +202,37 @@ TEST(AnalysedBodies, OperandsWithoutAValueAsTyped) {
     }
 }
 
+// A body that fails or throws ends its bindings all the same, in an analysed
+// body and in a call the general binder makes: the names are unbound after.
+TEST(AnalysedBodies, BindingsEndWhenTheBodyFails) {
+    struct row {
+        const char* defun;
+        const char* call;
+        std::vector<const char*> names;
+    };
+    const std::vector<row> rows{
+        {"(DEFUN F () (LET ((X 1)) (CAR 5)))", "(F)", {"X"}},
+        {"(DEFUN F () (LET ((X 1) (Y 2)) (CAR 5)))", "(F)", {"X", "Y"}},
+        {"(DEFUN F (A) (LET ((X 1)) (THROW 'K 5)))", "(CATCH 'K (F 1))", {"X", "A"}},
+        {"(DEFUN F () (LET* ((X 1)) (CAR 5)))", "(F)", {"X"}},
+        {"(DEFUN F () (DOTIMES (X 2) (CAR 5)))", "(F)", {"X"}},
+        {"(DEFUN F () (DOLIST (X '(1)) (CAR 5)))", "(F)", {"X"}},
+        {"(DEFUN F () (DO ((X 1)) (NIL) (CAR 5)))", "(F)", {"X"}},
+        {"(DEFUN F (A &OPTIONAL B) (CAR 5))", "(F 1 2)", {"A", "B"}},
+        {"(DEFUN F (A &OPTIONAL B) (CAR 5))", "(F 1)", {"A", "B"}},
+        {"(DEFUN F (A &OPTIONAL B) (LET ((X 1)) (THROW 'K 5)))", "(CATCH 'K (F 1))", {"X", "A", "B"}},
+        {"(DEFUN F (A &REST B) (CAR 5))", "(F 1 2 3)", {"A", "B"}},
+    };
+    for (const row& r : rows) {
+        std::string typed = std::string(r.defun) + "\n" + r.call + "\n";
+        for (const char* name : r.names) typed += std::string(name) + "\n";
+        const std::string out = testing::run_transcript(typed);
+        for (const char* name : r.names)
+            EXPECT_NE(out.find("\r\nError : Undefined name " + std::string(name) + "\r\n"), std::string::npos)
+                << r.defun << " " << r.call << "\n" << out;
+    }
+}
+
 // A function that redefines itself while it runs keeps running the body it
 // started with; the next call runs the new one.
 TEST(AnalysedBodies, RedefinitionDuringACall) {
