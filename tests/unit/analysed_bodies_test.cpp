@@ -37,7 +37,9 @@ private:
         if (depth == 0 || pick(4) == 0) return pick(10) ? one_of(numeric_leaves_) : one_of(leaves_);
         if (pick(10) == 0) return wild(depth - 1);
         const std::string a = number(depth - 1), b = number(depth - 1);
-        switch (pick(12)) {
+        switch (pick(14)) {
+        case 13: return "(P " + a + ")";  // the value is traced, whatever the body does after
+        case 12: return "(" + one_of(arith_) + " " + one_of(uneven_) + " " + operand(depth - 1) + ")";
         case 11: return "(CAR " + list(depth - 1) + ")";
         case 0: case 1: return "(+ " + a + " " + b + ")";
         case 2: return "(- " + a + " " + b + ")";
@@ -47,6 +49,16 @@ private:
         case 8: return "(K " + a + ")";          // a macro
         case 9: return "(SETQ N " + a + ")";
         default: return "(+ N (SETQ N " + a + "))";  // the operand changes a variable read before
+        }
+    }
+
+    // A form that must be run, as the second operand of a constant: a swap
+    // of the two shows only when their order matters and the value is seen.
+    std::string operand(int depth) {
+        switch (pick(3)) {
+        case 0: return "(CAR " + list(depth) + ")";
+        case 1: return "(H " + number(depth) + ")";
+        default: return "(P " + number(depth) + ")";
         }
     }
 
@@ -120,6 +132,8 @@ private:
     const std::vector<std::string> leaves_{"Z", "1.5", "1/2", "\"s\"", "T", "NIL", "()", "'(1 2)", "'A", "STREAM01"};
     const std::vector<std::string> list_leaves_{"L", "L", "'(1 2)", "()", "NIL", "N", "(CDR L)"};
     const std::vector<std::string> relations_{"=", "/=", "<", ">", "<=", ">="};
+    const std::vector<std::string> arith_{"+", "-", "*"};
+    const std::vector<std::string> uneven_{"10", "7"};
     const std::vector<std::string> numbers_{"1", "2", "0", "(- 0 3)", "32767"};
     const std::vector<std::string> others_{"1.5", "1/3", "'X", "\"s\"", "NIL", "'(1)"};
 };
@@ -132,13 +146,15 @@ std::string broken_into_lines(std::string form) {
 
 std::string session(const std::vector<std::string>& bodies, const std::vector<std::string>& calls,
                     const char* callee) {
-    std::string in = "(DEFUN H (X) (+ X 1))\n(DEFMACRO K (X) (LIST '- X 1))\n(SETQ W 0)\n(SETQ L '(1 2 3))\n";
+    // P traces the values it is given in TR, which is shown after each call.
+    std::string in = "(DEFUN H (X) (+ X 1))\n(DEFMACRO K (X) (LIST '- X 1))\n(SETQ W 0)\n(SETQ L '(1 2 3))\n"
+                     "(SETQ TR NIL)\n(DEFUN P (X) (LET () (SETQ TR (CONS X TR)) X))\n";
     for (size_t i = 0; i < bodies.size(); ++i) {
         const std::string body = broken_into_lines(bodies[i]);
         in += "(DEFUN F (N M) " + body + ")\n";
         in += "(DEFUN G (N M) (EVAL (QUOTE " + body + ")))\n";
         in += "(" + std::string(callee) + " " + calls[i] + ")\n";
-        in += "W\nL\n";
+        in += "W\nL\nTR\n(SETQ TR NIL)\n";
     }
     return testing::run_transcript(in, size_t{64} << 20);
 }
