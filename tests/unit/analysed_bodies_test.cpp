@@ -53,9 +53,11 @@ private:
     }
 
     // A form that must be run, as the second operand of a constant: a swap
-    // of the two shows only when their order matters and the value is seen.
+    // of the two shows only when their order matters and the value is seen;
+    // one that writes no value must not hand on what the cell held.
     std::string operand(int depth) {
-        switch (pick(3)) {
+        switch (pick(5)) {
+        case 3: return one_of(no_value_);
         case 0: return "(CAR " + list(depth) + ")";
         case 1: return "(H " + number(depth) + ")";
         default: return "(P " + number(depth) + ")";
@@ -88,7 +90,16 @@ private:
     std::string wild(int depth) {
         const std::string a = number(depth), b = number(depth), c = number(depth);
         const std::string l = list(depth);
-        switch (pick(32)) {
+        switch (pick(41)) {
+        case 32: return "(" + one_of(arith_) + " " + a + " " + one_of(no_value_) + ")";
+        case 33: return "(LET () " + a + " (" + one_of(arith_) + " " + one_of(uneven_) + " " + one_of(no_value_) + "))";
+        case 34: return "(DOTIMES (I 3) (DOTIMES (J " + a + ") (SETQ W (+ W J))) (SETQ W (- 10 W)))";
+        case 35: return "(DOTIMES (I 4) (SETQ I (+ I " + a + ")) (SETQ W (- 10 I)))";  // the count goes on
+        case 36: return "(DOLIST (X L) (SETQ X (- 10 X)) (SETQ W (- W X)))";
+        case 37: return "(DOTIMES (I 2) (DEFUN H (X) (- 10 X)) (SETQ W (H " + a + ")) (DEFUN H (X) (+ X 1)))";
+        case 38: return "(DOTIMES (I 2) (DEFUN F (N M) (P N)) (SETQ W (- 10 I)))";  // F redefines itself
+        case 39: return "(DOTIMES (I 3) (DOLIST (X L) (IF (> X I) (THROW 'TT (- 10 X)) (SETQ W X))))";
+        case 40: return "(DOTIMES (I 100) (DOTIMES (J 1000) (SETQ BIG (CONS J BIG))))";  // meets the memory bound
         case 20: return "(DOLIST (X " + l + ") (SETQ W (+ W X)))";
         case 21: return "(DOLIST (X L) (SETQ L (CDR L)) (SETQ W X))";  // the list walked is held
         case 22: return "(DOLIST (X " + a + ") (SETQ W 1))";            // not a list
@@ -134,6 +145,8 @@ private:
     const std::vector<std::string> relations_{"=", "/=", "<", ">", "<=", ">="};
     const std::vector<std::string> arith_{"+", "-", "*"};
     const std::vector<std::string> uneven_{"10", "7"};
+    // Operands that write no value, and a THROW that no CATCH takes.
+    const std::vector<std::string> no_value_{"(HELP)", "(TERPRI)", "(RETURN)", "(THROW 'NOWHERE 1)", "(RETURN 5)"};
     const std::vector<std::string> numbers_{"1", "2", "0", "(- 0 3)", "32767"};
     const std::vector<std::string> others_{"1.5", "1/3", "'X", "\"s\"", "NIL", "'(1)"};
 };
@@ -148,15 +161,18 @@ std::string session(const std::vector<std::string>& bodies, const std::vector<st
                     const char* callee) {
     // P traces the values it is given in TR, which is shown after each call.
     std::string in = "(DEFUN H (X) (+ X 1))\n(DEFMACRO K (X) (LIST '- X 1))\n(SETQ W 0)\n(SETQ L '(1 2 3))\n"
-                     "(SETQ TR NIL)\n(DEFUN P (X) (LET () (SETQ TR (CONS X TR)) X))\n";
+                     "(SETQ BIG NIL)\n(SETQ TR NIL)\n(DEFUN P (X) (LET () (SETQ TR (CONS X TR)) X))\n";
     for (size_t i = 0; i < bodies.size(); ++i) {
         const std::string body = broken_into_lines(bodies[i]);
         in += "(DEFUN F (N M) " + body + ")\n";
         in += "(DEFUN G (N M) (EVAL (QUOTE " + body + ")))\n";
-        in += "(" + std::string(callee) + " " + calls[i] + ")\n";
-        in += "W\nL\nTR\n(SETQ TR NIL)\n";
+        // Every other call is made at the prompt, after a value there.
+        const std::string call = "(" + std::string(callee) + " " + calls[i] + ")";
+        in += i % 2 ? "(CATCH 'TT " + call + ")\n" : "42\n" + call + "\n";
+        in += "W\nL\nTR\n(SETQ TR NIL)\n(SETQ BIG NIL)\n";
     }
-    return testing::run_transcript(in, size_t{64} << 20);
+    // A bound that a growing list meets in a few passes of a loop.
+    return testing::run_whole_session(in, size_t{64} << 20, size_t{1} << 20);
 }
 
 TEST(AnalysedBodies, RandomBodiesMatchTheGeneralEvaluator) {
@@ -170,6 +186,7 @@ TEST(AnalysedBodies, RandomBodiesMatchTheGeneralEvaluator) {
         const std::string analysed = session(bodies, calls, "F");
         const std::string general = session(bodies, calls, "G");
         ASSERT_EQ(analysed.find("Expected\r\n ? > "), std::string::npos) << "a form was cut";
+        EXPECT_NE(analysed.find("Error : Out of memory"), std::string::npos) << "no body met the bound";
         if (analysed == general) continue;
         // Point at the first body whose call differs.
         size_t at = 0;
