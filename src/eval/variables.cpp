@@ -1,5 +1,7 @@
 #include "eval/variables.h"
 
+#include <cassert>
+
 #include "driver/errors.h"
 #include "values/interp.h"
 
@@ -12,12 +14,23 @@ using binding_detail::push_on_stack;
 namespace binding_detail {
 
 void unlink_below_top(interp& I, VARTABLE* r) {
+    VARTABLE* below = r->next;
     if (I.GLOBALVAR == r) {
-        I.GLOBALVAR = r->next;
+        I.GLOBALVAR = below;
+        if (below) below->above = nullptr;
+    } else if (VARTABLE* above = r->above) {
+        assert(above->next == r);
+        above->next = below;
+        if (below) below->above = above;
     } else {
-        VARTABLE* above = I.GLOBALVAR;
-        while (above->next != r) above = above->next;
-        above->next = r->next;
+        // Only a binding that outlives one made after it ends here.
+        VARTABLE* newer = I.GLOBALVAR;
+        while (newer->next != r) {
+            newer = newer->next;
+            ++I.records_walked;
+        }
+        newer->next = below;
+        if (below) below->above = nullptr;  // newer may end without clearing a note
     }
     unlink_name(*r);
 }

@@ -3,8 +3,9 @@
 // GLOBALVAR is the top of one stack that can be walked from the newest binding
 // down. Each symbol also points at its visible binding, and bindings of one
 // name link to the ones they shadow, so a lookup never walks the stack.
-// Bindings end almost always newest first (constructs nest), so taking one
-// off is O(1) then; one below globals made meanwhile is found by a walk.
+// Bindings end newest first (constructs nest) except below the globals made
+// meanwhile: a record that PUSHVAR puts on another is noted in it, so taking
+// either off is O(1).
 #pragma once
 
 #include "values/cell.h"
@@ -18,8 +19,12 @@ struct VARTABLE {
     CELL value;
     VARTABLE* next = nullptr;      // the record below (on the stack or in a private list)
     VARTABLE* shadowed = nullptr;  // older binding of the same name, while on the stack
-    bool on_stack = false;
+    // On the stack: the record directly above, when PUSHVAR put it there, else
+    // null. Off the stack (new, or in a private list): the record itself.
+    VARTABLE* above = nullptr;
+    bool on_stack() const { return above != this; }
 };
+static_assert(sizeof(VARTABLE) == 48, "the note takes the room of the flag it replaced");
 using PVARTABLE = VARTABLE*;
 
 struct LOCALVAR {
@@ -93,7 +98,7 @@ inline VARTABLE* new_record(interp& I, symbol* name) {
     else r = more_records(I);
     r->name = name;
     r->next = r->shadowed = nullptr;
-    r->on_stack = false;
+    r->above = r;
     return r;
 }
 
@@ -109,7 +114,7 @@ inline void push_on_stack(interp& I, VARTABLE* r) {
     I.GLOBALVAR = r;
     r->shadowed = r->name->binding;
     r->name->binding = r;
-    r->on_stack = true;
+    r->above = nullptr;
 }
 
 // Unlinks r from the stack and from its name's chain of bindings.
@@ -131,13 +136,28 @@ inline void unlink(interp& I, VARTABLE* r) {
     unlink_below_top(I, r);
 }
 
+// unlink for a record PUSHVAR may have noted in the one below.
+inline void unlink_noted(interp& I, VARTABLE* r) {
+    if (I.GLOBALVAR == r && r->name->binding == r) [[likely]] {
+        I.GLOBALVAR = r->next;
+        if (r->next) r->next->above = nullptr;
+        r->name->binding = r->shadowed;
+        return;
+    }
+    unlink_below_top(I, r);
+}
+
 }  // namespace binding_detail
 
 inline void PUSHVAR(interp& I, VARTABLE*& list, symbol* name, const CELL& value, VARTABLE*& rec) {
     rec = binding_detail::new_record(I, name);
     rec->value = value;
     if (&list == &I.GLOBALVAR) {
+        // Noted below: a global made over a live binding is what a binding
+        // ends below (DISPOSEVAR takes the note away again).
+        VARTABLE* below = I.GLOBALVAR;
         binding_detail::push_on_stack(I, rec);
+        if (below) below->above = rec;
     } else {
         rec->next = list;
         list = rec;
@@ -157,7 +177,7 @@ inline void DISPOSEVAR(interp& I, VARTABLE*& rec) {
     VARTABLE* r = rec;
     rec = nullptr;
     if (!r) return;
-    if (r->on_stack) binding_detail::unlink(I, r);
+    if (r->on_stack()) binding_detail::unlink_noted(I, r);
     binding_detail::free_record(I, r);
 }
 
@@ -221,7 +241,7 @@ void bind_in_frame(interp& I, VARTABLE (&recs)[N]) {
         top = &r;
         r.shadowed = r.name->binding;
         r.name->binding = &r;
-        r.on_stack = true;
+        r.above = nullptr;
     }
     I.GLOBALVAR = top;
 }

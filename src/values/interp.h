@@ -89,6 +89,9 @@ struct interp {
     VARTABLE* free_vars = nullptr;
     std::vector<VARTABLE*> var_blocks;  // where the records come from, freed at the end
     LOCALVAR* free_locals = nullptr;
+    // Records passed over to find the one above a binding that ends below the
+    // top: 0 while bindings end in order (tests read it).
+    size_t records_walked = 0;
 
     // Frequently used identifiers.
     symbol* sym_optional = symbols.intern("&OPTIONAL");

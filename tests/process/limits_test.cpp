@@ -71,21 +71,39 @@ TEST(MemoryBound, ARunawayGrowthReportsAnErrorAndTheSessionGoesOn) {
               "[5]> NIL\r\n\r\n[6]> 999\r\n\r\n[7]> ");
 }
 
-// A consing loop inside a function body meets the bound as it does typed.
-TEST(MemoryBound, IsNoticedByALoopInAFunctionBody) {
+struct body_loop_case {
+    const char* name;
+    const char* loop;  // conses far past the bound if nothing stops it, making no call of its own
+};
+
+class MemoryBoundInABody : public ::testing::TestWithParam<body_loop_case> {};
+
+// A consing loop inside a function body meets the bound as it does typed,
+// whatever kind of loop it is.
+TEST_P(MemoryBoundInABody, EndsTheLoopAndTheSessionGoesOn) {
     child_options small_memory;
     small_memory.env = {"TARVO_MEMORY_MB=16"};
     child session(fresh_folder(), small_memory);
-    // Some 3 million nodes if nothing stops it, far past 16 MB.
-    session.type("(SETQ X NIL)\n(DEFUN GROW () (DOTIMES (I 100) (DOTIMES (J 30000) (SETQ X (CONS J X)))))\n"
-                 "(GROW)\n(SETQ X NIL)\n(QUIT)\n");
+    session.type(std::string("(SETQ L NIL)\n(DOTIMES (I 2000) (SETQ L (CONS I L)))\n(SETQ X NIL)\n(DEFUN GROW () ") +
+                 GetParam().loop + ")\n(GROW)\n(SETQ X NIL)\n(QUIT)\n");
     session.end_input();
     EXPECT_EQ(session.finish(), 0);
     const std::string& shown = session.screen();
-    size_t at = shown.find("[3]> ");
+    size_t at = shown.find("[5]> ");
     ASSERT_NE(at, std::string::npos) << shown;
-    EXPECT_EQ(shown.substr(at), "[3]> \r\nError : Out of memory\r\n?..> ()\r\n\r\n[4]> ");
+    EXPECT_EQ(shown.substr(at), "[5]> \r\nError : Out of memory\r\n?..> ()\r\n\r\n[6]> ");
 }
+
+// Some 3 million nodes each, far past 16 MB.
+INSTANTIATE_TEST_SUITE_P(
+    Loops, MemoryBoundInABody,
+    ::testing::Values(body_loop_case{"Dotimes", "(DOTIMES (I 100) (DOTIMES (J 30000) (SETQ X (CONS J X))))"},
+                      body_loop_case{"Dolist", "(DOLIST (A L) (DOLIST (B L) (SETQ X (CONS B X))))"},
+                      body_loop_case{"Doloop", "(DOLOOP (A L) (DOLOOP (B L) (SETQ X (CONS B X))))"},
+                      body_loop_case{"Loop", "(LOOP (SETQ X (CONS 1 X)))"},
+                      body_loop_case{"Do", "(DO ((I 0)) (NIL) (SETQ X (CONS I X)))"},
+                      body_loop_case{"DoStar", "(DO* ((I 0)) (NIL) (SETQ X (CONS I X)))"}),
+    [](const ::testing::TestParamInfo<body_loop_case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvo::process_testing

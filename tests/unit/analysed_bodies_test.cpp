@@ -37,7 +37,9 @@ private:
         if (depth == 0 || pick(4) == 0) return pick(10) ? one_of(numeric_leaves_) : one_of(leaves_);
         if (pick(10) == 0) return wild(depth - 1);
         const std::string a = number(depth - 1), b = number(depth - 1);
-        switch (pick(12)) {
+        switch (pick(14)) {
+        case 13: return "(P " + a + ")";  // the value is traced, whatever the body does after
+        case 12: return "(" + one_of(arith_) + " " + one_of(uneven_) + " " + operand(depth - 1) + ")";
         case 11: return "(CAR " + list(depth - 1) + ")";
         case 0: case 1: return "(+ " + a + " " + b + ")";
         case 2: return "(- " + a + " " + b + ")";
@@ -47,6 +49,18 @@ private:
         case 8: return "(K " + a + ")";          // a macro
         case 9: return "(SETQ N " + a + ")";
         default: return "(+ N (SETQ N " + a + "))";  // the operand changes a variable read before
+        }
+    }
+
+    // A form that must be run, as the second operand of a constant: a swap
+    // of the two shows only when their order matters and the value is seen;
+    // one that writes no value must not hand on what the cell held.
+    std::string operand(int depth) {
+        switch (pick(5)) {
+        case 3: return one_of(no_value_);
+        case 0: return "(CAR " + list(depth) + ")";
+        case 1: return "(H " + number(depth) + ")";
+        default: return "(P " + number(depth) + ")";
         }
     }
 
@@ -76,7 +90,16 @@ private:
     std::string wild(int depth) {
         const std::string a = number(depth), b = number(depth), c = number(depth);
         const std::string l = list(depth);
-        switch (pick(32)) {
+        switch (pick(41)) {
+        case 32: return "(" + one_of(arith_) + " " + a + " " + one_of(no_value_) + ")";
+        case 33: return "(LET () " + a + " (" + one_of(arith_) + " " + one_of(uneven_) + " " + one_of(no_value_) + "))";
+        case 34: return "(DOTIMES (I 3) (DOTIMES (J " + a + ") (SETQ W (+ W J))) (SETQ W (- 10 W)))";
+        case 35: return "(DOTIMES (I 4) (SETQ I (+ I " + a + ")) (SETQ W (- 10 I)))";  // the count goes on
+        case 36: return "(DOLIST (X L) (SETQ X (- 10 X)) (SETQ W (- W X)))";
+        case 37: return "(DOTIMES (I 2) (DEFUN H (X) (- 10 X)) (SETQ W (H " + a + ")) (DEFUN H (X) (+ X 1)))";
+        case 38: return "(DOTIMES (I 2) (DEFUN F (N M) (P N)) (SETQ W (- 10 I)))";  // F redefines itself
+        case 39: return "(DOTIMES (I 3) (DOLIST (X L) (IF (> X I) (THROW 'TT (- 10 X)) (SETQ W X))))";
+        case 40: return "(DOTIMES (I 100) (DOTIMES (J 1000) (SETQ BIG (CONS J BIG))))";  // meets the memory bound
         case 20: return "(DOLIST (X " + l + ") (SETQ W (+ W X)))";
         case 21: return "(DOLIST (X L) (SETQ L (CDR L)) (SETQ W X))";  // the list walked is held
         case 22: return "(DOLIST (X " + a + ") (SETQ W 1))";            // not a list
@@ -120,6 +143,10 @@ private:
     const std::vector<std::string> leaves_{"Z", "1.5", "1/2", "\"s\"", "T", "NIL", "()", "'(1 2)", "'A", "STREAM01"};
     const std::vector<std::string> list_leaves_{"L", "L", "'(1 2)", "()", "NIL", "N", "(CDR L)"};
     const std::vector<std::string> relations_{"=", "/=", "<", ">", "<=", ">="};
+    const std::vector<std::string> arith_{"+", "-", "*"};
+    const std::vector<std::string> uneven_{"10", "7"};
+    // Operands that write no value, and a THROW that no CATCH takes.
+    const std::vector<std::string> no_value_{"(HELP)", "(TERPRI)", "(RETURN)", "(THROW 'NOWHERE 1)", "(RETURN 5)"};
     const std::vector<std::string> numbers_{"1", "2", "0", "(- 0 3)", "32767"};
     const std::vector<std::string> others_{"1.5", "1/3", "'X", "\"s\"", "NIL", "'(1)"};
 };
@@ -132,15 +159,20 @@ std::string broken_into_lines(std::string form) {
 
 std::string session(const std::vector<std::string>& bodies, const std::vector<std::string>& calls,
                     const char* callee) {
-    std::string in = "(DEFUN H (X) (+ X 1))\n(DEFMACRO K (X) (LIST '- X 1))\n(SETQ W 0)\n(SETQ L '(1 2 3))\n";
+    // P traces the values it is given in TR, which is shown after each call.
+    std::string in = "(DEFUN H (X) (+ X 1))\n(DEFMACRO K (X) (LIST '- X 1))\n(SETQ W 0)\n(SETQ L '(1 2 3))\n"
+                     "(SETQ BIG NIL)\n(SETQ TR NIL)\n(DEFUN P (X) (LET () (SETQ TR (CONS X TR)) X))\n";
     for (size_t i = 0; i < bodies.size(); ++i) {
         const std::string body = broken_into_lines(bodies[i]);
         in += "(DEFUN F (N M) " + body + ")\n";
         in += "(DEFUN G (N M) (EVAL (QUOTE " + body + ")))\n";
-        in += "(" + std::string(callee) + " " + calls[i] + ")\n";
-        in += "W\nL\n";
+        // Every other call is made at the prompt, after a value there.
+        const std::string call = "(" + std::string(callee) + " " + calls[i] + ")";
+        in += i % 2 ? "(CATCH 'TT " + call + ")\n" : "42\n" + call + "\n";
+        in += "W\nL\nTR\n(SETQ TR NIL)\n(SETQ BIG NIL)\n";
     }
-    return testing::run_transcript(in, size_t{64} << 20);
+    // A bound that a growing list meets in a few passes of a loop.
+    return testing::run_whole_session(in, size_t{64} << 20, size_t{1} << 20);
 }
 
 TEST(AnalysedBodies, RandomBodiesMatchTheGeneralEvaluator) {
@@ -154,6 +186,7 @@ TEST(AnalysedBodies, RandomBodiesMatchTheGeneralEvaluator) {
         const std::string analysed = session(bodies, calls, "F");
         const std::string general = session(bodies, calls, "G");
         ASSERT_EQ(analysed.find("Expected\r\n ? > "), std::string::npos) << "a form was cut";
+        EXPECT_NE(analysed.find("Error : Out of memory"), std::string::npos) << "no body met the bound";
         if (analysed == general) continue;
         // Point at the first body whose call differs.
         size_t at = 0;
@@ -199,6 +232,37 @@ TEST(AnalysedBodies, OperandsWithoutAValueAsTyped) {
         const std::string typed = testing::run_transcript("(DEFUN F () (LIST 0))\n42\n" + form + "\n(HELP)\n");
         const std::string body = testing::run_transcript("(DEFUN F () " + form + ")\n42\n(F)\n(HELP)\n");
         EXPECT_EQ(body, typed) << form;
+    }
+}
+
+// A body that fails or throws ends its bindings all the same, in an analysed
+// body and in a call the general binder makes: the names are unbound after.
+TEST(AnalysedBodies, BindingsEndWhenTheBodyFails) {
+    struct row {
+        const char* defun;
+        const char* call;
+        std::vector<const char*> names;
+    };
+    const std::vector<row> rows{
+        {"(DEFUN F () (LET ((X 1)) (CAR 5)))", "(F)", {"X"}},
+        {"(DEFUN F () (LET ((X 1) (Y 2)) (CAR 5)))", "(F)", {"X", "Y"}},
+        {"(DEFUN F (A) (LET ((X 1)) (THROW 'K 5)))", "(CATCH 'K (F 1))", {"X", "A"}},
+        {"(DEFUN F () (LET* ((X 1)) (CAR 5)))", "(F)", {"X"}},
+        {"(DEFUN F () (DOTIMES (X 2) (CAR 5)))", "(F)", {"X"}},
+        {"(DEFUN F () (DOLIST (X '(1)) (CAR 5)))", "(F)", {"X"}},
+        {"(DEFUN F () (DO ((X 1)) (NIL) (CAR 5)))", "(F)", {"X"}},
+        {"(DEFUN F (A &OPTIONAL B) (CAR 5))", "(F 1 2)", {"A", "B"}},
+        {"(DEFUN F (A &OPTIONAL B) (CAR 5))", "(F 1)", {"A", "B"}},
+        {"(DEFUN F (A &OPTIONAL B) (LET ((X 1)) (THROW 'K 5)))", "(CATCH 'K (F 1))", {"X", "A", "B"}},
+        {"(DEFUN F (A &REST B) (CAR 5))", "(F 1 2 3)", {"A", "B"}},
+    };
+    for (const row& r : rows) {
+        std::string typed = std::string(r.defun) + "\n" + r.call + "\n";
+        for (const char* name : r.names) typed += std::string(name) + "\n";
+        const std::string out = testing::run_transcript(typed);
+        for (const char* name : r.names)
+            EXPECT_NE(out.find("\r\nError : Undefined name " + std::string(name) + "\r\n"), std::string::npos)
+                << r.defun << " " << r.call << "\n" << out;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "eval/variables.h"
 #include "printer/printer.h"
+#include "reader/reader.h"
+#include "driver/session.h"
 #include "session_harness.h"
 #include "values/interp.h"
 
@@ -110,6 +112,35 @@ TEST_F(VariableStack, UnpublishedBindingsAreFreedWithoutTouchingTheStack) {
     DISPOSEALL(I, locals);
     EXPECT_EQ(FINDVAR(x)->value.INTVAL, 1);
     EXPECT_EQ(stack_names(), "X ");
+}
+
+// A recursion whose every level makes a new global while its own bindings
+// are live: each binding then ends below all the globals made above it, and
+// is taken out where it sits, without a walk past them.
+TEST(BindingStack, BindingsEndBelowNewGlobalsWithoutAWalk) {
+    const char* shapes[] = {
+        "(DEFUN R (N L) (LET () (MAKE L) (IF (= N 0) 0 (R (- N 1) (CONS C L)))))",  // the call's own
+        "(DEFUN R (N L) (LET ((X N)) (MAKE L) (IF (= N 0) 0 (R (- N 1) (CONS C L)))))",
+        "(DEFUN R (N L) (LET* ((X N)) (MAKE L) (IF (= N 0) 0 (R (- N 1) (CONS C L)))))",
+        "(DEFUN R (N L &OPTIONAL X) (LET () (MAKE L) (IF (= N 0) 0 (R (- N 1) (CONS C L)))))",
+        "(DEFUN R (N L) (DOTIMES (X 1) (MAKE L) (IF (= N 0) 0 (R (- N 1) (CONS C L)))))",
+    };
+    for (const char* shape : shapes) {
+        scripted_console con(std::string("(SETQ C (COERCE 65 'CHAR))\n"
+                                         "(DEFUN MAKE (L) (EVAL (LIST 'SETQ (MAKE-SYMBOL (COERCE L 'STRING)) 1)))\n") +
+                             shape + "\n(R 200 (LIST C))\nX\n");
+        interp I(con);
+        GETCHAR(I);
+        do {
+            I.EXIT_CODE = true;
+            READ_EVAL_PRINT(I);
+        } while (!I.STOP);
+        EXPECT_NE(con.output().find("Error : Undefined name X"), std::string::npos) << shape;
+        int records = 0;
+        for (VARTABLE* v = I.GLOBALVAR; v; v = v->next) ++records;
+        EXPECT_EQ(records, 1 + 201) << shape;  // C and a global per level, no binding left
+        EXPECT_EQ(I.records_walked, 0u) << shape;
+    }
 }
 
 TEST(Session, DeeplyNestedInputReportsStackOverflowAndGoesOn) {
