@@ -14,15 +14,20 @@
 
 namespace tarvo::testing {
 
-// Everything written to the screen while the typed lines are read and evaluated.
-inline std::string session_output(const std::string& typed) {
-    scripted_console con(typed);
-    interp I(con);
+// Reads and evaluates what the console of I holds, to its end.
+inline void run_typed(interp& I) {
     GETCHAR(I);
     do {
         I.EXIT_CODE = true;
         READ_EVAL_PRINT(I);
     } while (!I.STOP);
+}
+
+// Everything written to the screen while the typed lines are read and evaluated.
+inline std::string session_output(const std::string& typed) {
+    scripted_console con(typed);
+    interp I(con);
+    run_typed(I);
     return con.output();
 }
 

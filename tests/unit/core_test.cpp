@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "builtins_session_test.h"
+
 #include "eval/variables.h"
 #include "printer/printer.h"
 #include "reader/reader.h"
@@ -130,11 +132,7 @@ TEST(BindingStack, BindingsEndBelowNewGlobalsWithoutAWalk) {
                                          "(DEFUN MAKE (L) (EVAL (LIST 'SETQ (MAKE-SYMBOL (COERCE L 'STRING)) 1)))\n") +
                              shape + "\n(R 200 (LIST C))\nX\n");
         interp I(con);
-        GETCHAR(I);
-        do {
-            I.EXIT_CODE = true;
-            READ_EVAL_PRINT(I);
-        } while (!I.STOP);
+        tarvo::testing::run_typed(I);
         EXPECT_NE(con.output().find("Error : Undefined name X"), std::string::npos) << shape;
         int records = 0;
         for (VARTABLE* v = I.GLOBALVAR; v; v = v->next) ++records;
