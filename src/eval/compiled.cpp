@@ -230,6 +230,12 @@ void run_operator(interp& I, const code& c, CELL& result) {
     c.op(I, operands(c.node->VALUE.FIRST->NEXT, c.args.data()), result);
 }
 
+// COND, its tests and forms analysed.
+void run_cond(interp& I, const code& c, CELL& result) {
+    if (stack_exhausted(I)) return;
+    cond_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
+}
+
 // The most names a LET may bind to be analysed.
 constexpr size_t max_let_names = 8;
 
@@ -475,6 +481,7 @@ private:
             return;
         }
         if (op == OPCODES::LET && n >= 2 && let_form(c, args, depth)) return;
+        if (op == OPCODES::COND) return cond_form(c, args, depth);
         if (op == OPCODES::DOTIMES && loop_form(c, args, depth, run_dotimes)) return;
         if ((op == OPCODES::DOLIST || op == OPCODES::DOLOOP) && loop_form(c, args, depth, run_dolist)) return;
         // Operands past the ones these take are never evaluated.
@@ -555,6 +562,17 @@ private:
             if (c->run == run_setq<false>) c->run = run_setq<true>;
             out.push_back(c);
         }
+    }
+
+    // COND: the test and the form after it of each clause, a pair of codes
+    // per clause (null where the clause has none; COND reports that itself).
+    void cond_form(code& c, CELLLIST* args, int depth) {
+        for (CELLLIST* clause = args; clause; clause = clause->NEXT) {
+            CELLLIST* test = clause->VALUE.TAG == SYMTYPE::LST ? clause->VALUE.FIRST : nullptr;
+            c.args.push_back(test ? form(test, depth) : nullptr);
+            c.args.push_back(test && test->NEXT ? form(test->NEXT, depth) : nullptr);
+        }
+        c.run = run_cond;
     }
 
     // A LET whose binding list holds only (name form) pairs.

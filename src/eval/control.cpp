@@ -36,31 +36,34 @@ void EVAL_IF(interp& I, CELLLIST* args, CELL& result) {
     eval_quick(I, branch, result);  // a tail call: recursion through IF costs no frame here
 }
 
-void EVAL_COND(interp& I, CELLLIST* args, CELL& result) {
+void cond_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     if (!args || !args->NEXT) {
         EXPECTED(I, "Function COND: parameters");
         return;
     }
-    for (CELLLIST* clause = args; clause; clause = clause->NEXT) {
+    for (CELLLIST* clause = args; clause; clause = clause->NEXT, codes = codes ? codes + 2 : nullptr) {
         if (clause->VALUE.TAG != SYMTYPE::LST) {
             EXPECTED(I, "Function COND: list");
             return;
         }
-        CELLLIST* test = clause->VALUE.FIRST;
-        if (!test) {
+        if (!clause->VALUE.FIRST) {
             EXPECTED(I, "Function COND: test in clause");
             return;
         }
+        // The test and the one form after it (any more are never evaluated).
+        const operands test(clause->VALUE.FIRST, codes);
         CELL value;
-        EVAL(I, test, value);
+        test.eval(I, value);
         if (halted(I)) return;
         if (ISFALSE(value)) continue;
         // A clause holding only its test yields the test's value.
-        if (test->NEXT) EVAL(I, test->NEXT, result);
+        if (test.has_rest()) test.rest().eval(I, result);
         else result = std::move(value);
         return;
     }
     result = CELL::truth(false);
 }
+
+void EVAL_COND(interp& I, CELLLIST* args, CELL& result) { cond_of(I, args, nullptr, result); }
 
 }  // namespace tarvo

@@ -8,6 +8,7 @@ namespace tarvo {
 struct interp;
 struct LOCALVAR;
 struct VARTABLE;
+struct code;
 
 // Functions and macros
 void DEFUN(interp& I, CELLLIST* args, CELL& result, bool macro);
@@ -39,6 +40,9 @@ void SPLICETOLIST(interp& I, list_builder& list, const CELLLIST* node);
 inline bool ISFALSE(const CELL& c) { return is_false(c); }
 void EVAL_IF(interp& I, CELLLIST* args, CELL& result);
 void EVAL_COND(interp& I, CELLLIST* args, CELL& result);
+// COND with the test and the form of clause k analysed as codes[2k] and
+// codes[2k + 1] (null: every form is evaluated as written).
+void cond_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
 void LOOP(interp& I, CELLLIST* args, CELL& result);
 void DOTIMES(interp& I, CELLLIST* args, CELL& result);
 void DOLIST(interp& I, CELLLIST* args, CELL& result);
