@@ -65,11 +65,13 @@ void BINARYRELATIONS(interp& I, operands args, CELL& result, OPCODES op) {
         ERROR(I, "Two parameters required for binary relations");
         return;
     }
-    CELL a, b;
+    CELL a, scratch;
     args.eval(I, a);
     if (halted(I)) return;
-    args.rest().eval(I, b);
-    if (halted(I)) return;
+    // The second operand is the last one evaluated: read in place where it can be.
+    const CELL* second = args.rest().value(I, scratch);
+    if (!second) return;
+    const CELL& b = *second;
     if (op == OPCODES::EQ) {
         result = CELL::truth(is_eq(a, b));
         return;

@@ -12,14 +12,13 @@ namespace {
 constexpr const char* car_not_list = "Parameter of CAR must be a list";
 constexpr const char* cdr_not_list = "Parameter of CDR must be a list";
 
-// Evaluates the one list argument of CAR or CDR into x; false after a report.
-bool list_operand(interp& I, operands args, const char* missing, CELL& x) {
+// The value of the one list argument of CAR or CDR; null after a report.
+const CELL* list_operand(interp& I, operands args, const char* missing, CELL& scratch) {
     if (!args) {
         ERROR(I, missing);
-        return false;
+        return nullptr;
     }
-    args.eval(I, x);
-    return !halted(I);
+    return args.value(I, scratch);
 }
 
 }  // namespace
@@ -49,16 +48,20 @@ void cdr_of(interp& I, const CELL& x, CELL& result) {
 
 void cons_needs_list(interp& I) { ERROR(I, "Second parameter of CONS must be list"); }
 
+// CAR, CDR and CONS empty the caller's cell first: one that fails leaves no
+// earlier value behind. The operand may be read in place in that very cell.
 void CAR(interp& I, operands args, CELL& result) {
-    result.clear();
-    CELL x;
-    if (list_operand(I, args, "CAR needs a parameter", x)) car_of(I, x, result);
+    CELL scratch;
+    const CELL* x = list_operand(I, args, "CAR needs a parameter", scratch);
+    if (x != &result) result.clear();
+    if (x) car_of(I, *x, result);
 }
 
 void CDR(interp& I, operands args, CELL& result) {
-    result.clear();
-    CELL x;
-    if (list_operand(I, args, "CDR needs a parameter", x)) cdr_of(I, x, result);
+    CELL scratch;
+    const CELL* x = list_operand(I, args, "CDR needs a parameter", scratch);
+    if (x != &result) result.clear();
+    if (x) cdr_of(I, *x, result);
 }
 
 void CONS(interp& I, operands args, CELL& result) {
@@ -67,12 +70,11 @@ void CONS(interp& I, operands args, CELL& result) {
         ERROR(I, "CONS needs two parameters");
         return;
     }
-    CELL x, y;
+    CELL x, scratch;
     args.eval(I, x);
     if (halted(I)) return;
-    args.rest().eval(I, y);
-    if (halted(I)) return;
-    cons_of(I, x, y, result);
+    const CELL* y = args.rest().value(I, scratch);
+    if (y) cons_of(I, x, *y, result);
 }
 
 void MAKE_LIST(interp& I, operands args, CELL& result) {

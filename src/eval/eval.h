@@ -77,6 +77,19 @@ inline void operands::eval(interp& I, CELL& result) const {
     }
 }
 
+inline const CELL* operands::value(interp& I, CELL& scratch) const {
+    if (halted(I)) return nullptr;
+    if (codes_) {
+        if (const CELL* v = leaf_value(**codes_)) return v;
+    } else {
+        const CELL& f = forms_->VALUE;
+        if (f.TAG == SYMTYPE::FIXNUM) return &f;
+        if (f.TAG == SYMTYPE::ID && f.SYM->binding) return &f.SYM->binding->value;
+    }
+    eval(I, scratch);
+    return halted(I) ? nullptr : &scratch;
+}
+
 void QUOTE(interp& I, CELLLIST* args, CELL& result);
 void SETQ(interp& I, CELLLIST* args, CELL& result);
 void FUNC_EVAL(interp& I, operands args, CELL& result);

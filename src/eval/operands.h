@@ -27,6 +27,11 @@ public:
     bool has_rest() const { return forms_->NEXT != nullptr; }
     // Evaluates this operand into result (defined with EVAL, in eval/eval.h).
     inline void eval(interp& I, CELL& result) const;
+    // The operand's value: read in place where it is a constant or a bound
+    // variable, else evaluated into scratch; null when that failed. The place
+    // holds the value only until the next evaluation: read it for the last
+    // operand, or copy it.
+    inline const CELL* value(interp& I, CELL& scratch) const;
     // The analysed routine of this operand, or null when it is read as written.
     const code* analysed() const { return codes_ ? *codes_ : nullptr; }
 
