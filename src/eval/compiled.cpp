@@ -236,6 +236,11 @@ void run_cond(interp& I, const code& c, CELL& result) {
     cond_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
 }
 
+// LET*, its value forms and body analysed.
+void run_let_star(interp& I, const code& c, CELL& result) {
+    let_star_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), c.body.data(), result);
+}
+
 // The most names a LET may bind to be analysed.
 constexpr size_t max_let_names = 8;
 
@@ -482,6 +487,7 @@ private:
         }
         if (op == OPCODES::LET && n >= 2 && let_form(c, args, depth)) return;
         if (op == OPCODES::COND) return cond_form(c, args, depth);
+        if (op == OPCODES::LET_STAR && n >= 2 && args->VALUE.TAG == SYMTYPE::LST) return let_star_form(c, args, depth);
         if (op == OPCODES::DOTIMES && loop_form(c, args, depth, run_dotimes)) return;
         if ((op == OPCODES::DOLIST || op == OPCODES::DOLOOP) && loop_form(c, args, depth, run_dolist)) return;
         // Operands past the ones these take are never evaluated.
@@ -573,6 +579,18 @@ private:
             c.args.push_back(test && test->NEXT ? form(test->NEXT, depth) : nullptr);
         }
         c.run = run_cond;
+    }
+
+    // LET*: the value form of each binding element (null where it has none;
+    // LET* reports a bad element itself), then the body.
+    void let_star_form(code& c, CELLLIST* args, int depth) {
+        for (CELLLIST* e = args->VALUE.FIRST; e; e = e->NEXT) {
+            const CELL& element = e->VALUE;
+            CELLLIST* value_form = element.TAG == SYMTYPE::LST && element.FIRST ? element.FIRST->NEXT : nullptr;
+            c.args.push_back(value_form ? form(value_form, depth) : nullptr);
+        }
+        sequence(c.body, args->NEXT, depth);
+        c.run = run_let_star;
     }
 
     // A LET whose binding list holds only (name form) pairs.

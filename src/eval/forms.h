@@ -27,6 +27,12 @@ void LET_STAR(interp& I, CELLLIST* args, CELL& result);
 // Splits a binding list into the names and the value forms, reporting every
 // bad element (each reports its own error).
 void LETPARAMS(interp& I, CELLLIST* bindings, CELL& names, CELL& forms);
+// Reports every bad element of a binding list, as LETPARAMS does; false then.
+bool check_bindings(interp& I, CELLLIST* bindings);
+// LET* with the value form of binding k analysed as value_codes[k] and the
+// body forms as body_codes (null: evaluated as written).
+void let_star_of(interp& I, CELLLIST* args, const code* const* value_codes, const code* const* body_codes,
+                 CELL& result);
 // Binds names one at a time, each value form seeing the bindings before it
 // (LET* and DO*); the bindings are recorded in locals.
 void bind_sequential(interp& I, CELLLIST* names, CELLLIST* forms, LOCALVAR*& locals);
