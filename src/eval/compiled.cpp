@@ -241,6 +241,13 @@ void run_let_star(interp& I, const code& c, CELL& result) {
     let_star_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), c.body.data(), result);
 }
 
+// DO and DO*, the forms of each pass analysed (the start runs once, as written).
+template <bool sequential>
+void run_do(interp& I, const code& c, CELL& result) {
+    const do_codes codes{c.args.data(), {c.part[0], c.part[1]}, c.body.data()};
+    EVAL_DO(I, c.node->VALUE.FIRST->NEXT, result, sequential, &codes);
+}
+
 // The most names a LET may bind to be analysed.
 constexpr size_t max_let_names = 8;
 
@@ -487,6 +494,10 @@ private:
         }
         if (op == OPCODES::LET && n >= 2 && let_form(c, args, depth)) return;
         if (op == OPCODES::COND) return cond_form(c, args, depth);
+        if ((op == OPCODES::DO || op == OPCODES::DO_STAR) && do_form(c, args, depth)) {
+            c.run = op == OPCODES::DO ? run_do<false> : run_do<true>;
+            return;
+        }
         if (op == OPCODES::LET_STAR && n >= 2 && args->VALUE.TAG == SYMTYPE::LST) return let_star_form(c, args, depth);
         if (op == OPCODES::DOTIMES && loop_form(c, args, depth, run_dotimes)) return;
         if ((op == OPCODES::DOLIST || op == OPCODES::DOLOOP) && loop_form(c, args, depth, run_dolist)) return;
@@ -591,6 +602,26 @@ private:
         }
         sequence(c.body, args->NEXT, depth);
         c.run = run_let_star;
+    }
+
+    // A DO or DO* whose variables and end clause are well formed: the step
+    // forms in order, the end test and result form, the body.
+    bool do_form(code& c, CELLLIST* args, int depth) {
+        if (!args || !args->NEXT || !args->NEXT->NEXT) return false;
+        const CELL& variables = args->VALUE;
+        const CELL& end_clause = args->NEXT->VALUE;
+        if (variables.TAG != SYMTYPE::LST || end_clause.TAG != SYMTYPE::LST || !end_clause.FIRST) return false;
+        for (CELLLIST* v = variables.FIRST; v; v = v->NEXT)
+            if (v->VALUE.TAG != SYMTYPE::LST || !v->VALUE.FIRST || v->VALUE.FIRST->VALUE.TAG != SYMTYPE::ID)
+                return false;
+        for (CELLLIST* v = variables.FIRST; v; v = v->NEXT) {
+            CELLLIST* init = v->VALUE.FIRST->NEXT;
+            if (init && init->NEXT) c.args.push_back(form(init->NEXT, depth));
+        }
+        c.part[0] = form(end_clause.FIRST, depth);
+        c.part[1] = end_clause.FIRST->NEXT ? form(end_clause.FIRST->NEXT, depth) : nullptr;
+        loop_body(c.body, args->NEXT->NEXT, depth);
+        return true;
     }
 
     // A LET whose binding list holds only (name form) pairs.

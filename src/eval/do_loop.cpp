@@ -37,42 +37,45 @@ bool split_variables(interp& I, CELLLIST* variables, do_variables& out) {
 }
 
 // Runs the loop over bound variables: test, body, step, until the test holds.
-void iterate(interp& I, CELLLIST* end_clause, CELLLIST* body, VARTABLE* steps, CELL& result) {
+void iterate(interp& I, CELLLIST* end_clause, CELLLIST* body, VARTABLE* steps, const do_codes* codes,
+             CELL& result) {
+    const operands test(end_clause, codes ? codes->end : nullptr);
     CELL scratch;
     for (;;) {
         // Each pass looks for a Ctrl-C, even when no form in the loop is a call.
         if (stack_exhausted(I)) return;
-        EVAL(I, end_clause, scratch);
+        test.eval(I, scratch);
         if (halted(I)) return;
         if (!ISFALSE(scratch)) break;
-        for (CELLLIST* p = body; p && !halted(I); p = p->NEXT) EVAL(I, p, scratch);
+        for (operands p(body, codes ? codes->body : nullptr); p && !halted(I); p = p.rest()) p.eval(I, scratch);
         if (halted(I)) return;
-        UPDATEDO(I, steps);
+        UPDATEDO(I, steps, codes ? codes->steps : nullptr);
         if (halted(I)) return;
     }
     // An end clause without a result form yields NIL.
-    if (end_clause->NEXT) EVAL(I, end_clause->NEXT, result);
+    if (test.has_rest()) test.rest().eval(I, result);
     else result = CELL::truth(false);
 }
 
 }  // namespace
 
-void UPDATEDO(interp& I, VARTABLE* queue) {
+void UPDATEDO(interp& I, VARTABLE* queue, const code* const* step_codes) {
     // Sequential: a step form sees the new values of the variables before it.
-    for (VARTABLE* q = queue; q; q = q->next) {
+    for (VARTABLE* q = queue; q; q = q->next, step_codes = step_codes ? step_codes + 1 : nullptr) {
         VARTABLE* binding = FINDVAR(q->name);
         if (!binding) {
             ERROR(I, "Unknown identifier in DO increment list");
             return;
         }
         CELL value;
-        eval_value(I, q->value, value);
+        if (step_codes) (*step_codes)->run(I, **step_codes, value);
+        else eval_value(I, q->value, value);
         if (halted(I)) return;
         binding->value = std::move(value);
     }
 }
 
-void EVAL_DO(interp& I, CELLLIST* args, CELL& result, bool sequential) {
+void EVAL_DO(interp& I, CELLLIST* args, CELL& result, bool sequential, const do_codes* codes) {
     if (chain_length(args) < 3) {
         EXPECTED(I, "Function DO: Three parameters");
         return;
@@ -99,7 +102,7 @@ void EVAL_DO(interp& I, CELLLIST* args, CELL& result, bool sequential) {
     LOCALVAR* locals = nullptr;
     if (sequential) bind_sequential(I, names.FIRST, inits.FIRST, locals);
     else INITPARAM(I, names.FIRST, inits.FIRST, false, locals);
-    if (!halted(I)) iterate(I, end_clause.FIRST, args->NEXT->NEXT, split.steps, result);
+    if (!halted(I)) iterate(I, end_clause.FIRST, args->NEXT->NEXT, split.steps, codes, result);
     DISPOSEALL(I, locals);
     dispose_private(I, split.steps);
 }

@@ -52,8 +52,16 @@ void cond_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
 void LOOP(interp& I, CELLLIST* args, CELL& result);
 void DOTIMES(interp& I, CELLLIST* args, CELL& result);
 void DOLIST(interp& I, CELLLIST* args, CELL& result);
-void EVAL_DO(interp& I, CELLLIST* args, CELL& result, bool sequential);
-void UPDATEDO(interp& I, VARTABLE* queue);
+// The parts of a DO or DO* that run at every pass, analysed: the step form
+// of each variable that has one, in order, the end clause and the body forms.
+struct do_codes {
+    const code* const* steps;
+    const code* end[2];  // the end test and the result form (null: none)
+    const code* const* body;
+};
+// DO and DO*; codes null: every form is evaluated as written.
+void EVAL_DO(interp& I, CELLLIST* args, CELL& result, bool sequential, const do_codes* codes = nullptr);
+void UPDATEDO(interp& I, VARTABLE* queue, const code* const* step_codes = nullptr);
 
 // CATCH and THROW (the catch list itself is in eval/catch.h)
 void CATCH(interp& I, CELLLIST* args, CELL& result);
