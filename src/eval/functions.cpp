@@ -152,15 +152,15 @@ bool has_arity(const CELLLIST* args, int n) {
     LOCALVAR* locals = nullptr;
     INITPARAM(I, params.FIRST, p->NEXT, macro, locals);
     if (I.EXIT_CODE) {
-        CELLLIST body;  // held here: the body may redefine its own function
-        body.VALUE = entry->body;
         if (macro) {
-            // The expansion is made at every call, while the parameters are bound.
-            CELL expansion;
-            EVAL(I, &body, expansion);
-            body.VALUE = std::move(expansion);
+            // The expansion is made at every call, by the analysed body, while
+            // the parameters are bound; it runs once, as it stands.
+            CELLLIST expansion;
+            run_body_of(I, entry, expansion.VALUE);
+            if (I.EXIT_CODE) EVAL(I, &expansion, result);
+        } else {
+            run_body_of(I, entry, result);
         }
-        if (I.EXIT_CODE) EVAL(I, &body, result);
     }
     DISPOSEALL(I, locals);
 }
