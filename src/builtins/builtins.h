@@ -24,6 +24,17 @@ void DO_EXP(interp& I, operands args, CELL& result);
 
 // Comparisons
 void BINARYRELATIONS(interp& I, operands args, CELL& result, OPCODES op);
+// EQ of two values: symbols (interned, so equal names are the same symbol),
+// operators and the constants T and NIL; anything else is never EQ.
+inline bool is_eq(const CELL& a, const CELL& b) {
+    if (a.TAG != b.TAG) return false;
+    switch (a.TAG) {
+    case SYMTYPE::ID: return a.SYM == b.SYM;
+    case SYMTYPE::OP: return a.OPCODE == b.OPCODE;
+    case SYMTYPE::SPEC: return a.BOOLVAL == b.BOOLVAL;
+    default: return false;
+    }
+}
 void STR_EQ(interp& I, CELLLIST* args, CELL& result);
 void STR_NE(interp& I, CELLLIST* args, CELL& result);
 void STR_GT(interp& I, CELLLIST* args, CELL& result);
@@ -36,9 +47,30 @@ void CONS(interp& I, operands args, CELL& result);
 void MAKE_LIST(interp& I, operands args, CELL& result);
 // CAR, CDR and CONS of operands already evaluated; they report what is not a
 // list. x of cons_of is moved into the new node; result may be x or y.
-void car_of(interp& I, const CELL& x, CELL& result);
-void cdr_of(interp& I, const CELL& x, CELL& result);
-void cons_needs_list(interp& I);
+[[gnu::cold]] void car_needs_list(interp& I);
+[[gnu::cold]] void cdr_needs_list(interp& I);
+[[gnu::cold]] void cons_needs_list(interp& I);
+inline void car_of(interp& I, const CELL& x, CELL& result) {
+    if (x.TAG != SYMTYPE::LST) [[unlikely]] {
+        car_needs_list(I);
+        return;
+    }
+    if (!x.FIRST) {
+        result = CELL::empty_list();
+        return;
+    }
+    CELL first = x.FIRST->VALUE;  // taken before result changes: x may be result itself
+    result = static_cast<CELL&&>(first);
+}
+inline void cdr_of(interp& I, const CELL& x, CELL& result) {
+    if (x.TAG != SYMTYPE::LST) [[unlikely]] {
+        cdr_needs_list(I);
+        return;
+    }
+    CELLLIST* rest = x.FIRST ? x.FIRST->NEXT : nullptr;
+    if (rest) retain(rest);
+    result = CELL::list_adopt(rest);
+}
 inline void cons_of(interp& I, CELL& x, const CELL& y, CELL& result) {
     if (y.TAG != SYMTYPE::LST) [[unlikely]] {
         cons_needs_list(I);

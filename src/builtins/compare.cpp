@@ -13,18 +13,6 @@ namespace tarvo {
 
 namespace {
 
-
-// Symbols are interned, so equal names are the same symbol.
-bool is_eq(const CELL& a, const CELL& b) {
-    if (a.TAG != b.TAG) return false;
-    switch (a.TAG) {
-    case SYMTYPE::ID: return a.SYM == b.SYM;
-    case SYMTYPE::OP: return a.OPCODE == b.OPCODE;
-    case SYMTYPE::SPEC: return a.BOOLVAL == b.BOOLVAL;
-    default: return false;
-    }
-}
-
 // Unsigned byte order; a proper prefix sorts first.
 int compare_texts(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());

@@ -23,29 +23,8 @@ const CELL* list_operand(interp& I, operands args, const char* missing, CELL& sc
 
 }  // namespace
 
-void car_of(interp& I, const CELL& x, CELL& result) {
-    if (x.TAG != SYMTYPE::LST) {
-        ERROR(I, car_not_list);
-        return;
-    }
-    if (!x.FIRST) {
-        result = CELL::empty_list();
-        return;
-    }
-    CELL first = x.FIRST->VALUE;  // taken before result changes: x may be result itself
-    result = std::move(first);
-}
-
-void cdr_of(interp& I, const CELL& x, CELL& result) {
-    if (x.TAG != SYMTYPE::LST) {
-        ERROR(I, cdr_not_list);
-        return;
-    }
-    CELLLIST* rest = x.FIRST ? x.FIRST->NEXT : nullptr;
-    if (rest) retain(rest);
-    result = CELL::list_adopt(rest);
-}
-
+void car_needs_list(interp& I) { ERROR(I, car_not_list); }
+void cdr_needs_list(interp& I) { ERROR(I, cdr_not_list); }
 void cons_needs_list(interp& I) { ERROR(I, "Second parameter of CONS must be list"); }
 
 // CAR, CDR and CONS empty the caller's cell first: one that fails leaves no

@@ -337,6 +337,21 @@ inline const CELL* operand_value(interp& I, const code& c, CELL& scratch) {
     return halted(I) ? nullptr : &scratch;
 }
 
+// (EQ a b): the first operand is copied unless it is a constant, since
+// running the second may change it; the second is read in place.
+void run_eq(interp& I, const code& c, CELL& result) {
+    const code& a = *c.part[0];
+    CELL x;
+    const CELL* first = &a.value;
+    if (a.kind != code_kind::constant) {
+        a.run(I, a, x);
+        if (halted(I)) return;
+        first = &x;
+    }
+    CELL scratch;
+    if (const CELL* second = operand_value(I, *c.part[1], scratch)) result = CELL::truth(is_eq(*first, *second));
+}
+
 // CAR, CDR and CONS empty the caller's cell first, as their general handlers
 // do: one that fails leaves no earlier value behind.
 void run_car(interp& I, const code& c, CELL& result) {
@@ -531,6 +546,12 @@ private:
                 c.kind = code_kind::variable_offset;
                 c.offset = op == OPCODES::PLUS ? b.value.INTVAL : -int32_t{b.value.INTVAL};
             }
+            return;
+        }
+        if (op == OPCODES::EQ) {
+            c.part[0] = form(args, depth);
+            c.part[1] = form(args->NEXT, depth);
+            c.run = run_eq;
             return;
         }
         if (is_relation(op)) {
