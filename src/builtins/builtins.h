@@ -71,6 +71,15 @@ inline void cdr_of(interp& I, const CELL& x, CELL& result) {
     if (rest) retain(rest);
     result = CELL::list_adopt(rest);
 }
+// CAR and CDR of an operand's value (null: its evaluation failed). One that
+// fails leaves the caller's cell empty: no earlier value is left behind.
+template <void (*Of)(interp&, const CELL&, CELL&)>
+inline void take_part(interp& I, const CELL* x, CELL& result) {
+    if (x && x->TAG == SYMTYPE::LST) [[likely]]
+        return Of(I, *x, result);  // it writes the cell
+    result.clear();
+    if (x) Of(I, *x, result);  // reports what is not a list
+}
 inline void cons_of(interp& I, CELL& x, const CELL& y, CELL& result) {
     if (y.TAG != SYMTYPE::LST) [[unlikely]] {
         cons_needs_list(I);

@@ -27,21 +27,17 @@ void car_needs_list(interp& I) { ERROR(I, car_not_list); }
 void cdr_needs_list(interp& I) { ERROR(I, cdr_not_list); }
 void cons_needs_list(interp& I) { ERROR(I, "Second parameter of CONS must be list"); }
 
-// CAR, CDR and CONS empty the caller's cell first: one that fails leaves no
-// earlier value behind. The operand may be read in place in that very cell.
 void CAR(interp& I, operands args, CELL& result) {
     CELL scratch;
-    const CELL* x = list_operand(I, args, "CAR needs a parameter", scratch);
-    if (x != &result) result.clear();
-    if (x) car_of(I, *x, result);
+    take_part<car_of>(I, list_operand(I, args, "CAR needs a parameter", scratch), result);
 }
 
 void CDR(interp& I, operands args, CELL& result) {
     CELL scratch;
-    const CELL* x = list_operand(I, args, "CDR needs a parameter", scratch);
-    if (x != &result) result.clear();
-    if (x) cdr_of(I, *x, result);
+    take_part<cdr_of>(I, list_operand(I, args, "CDR needs a parameter", scratch), result);
 }
+
+// CONS empties the caller's cell first: one that fails leaves no earlier value behind.
 
 void CONS(interp& I, operands args, CELL& result) {
     result.clear();

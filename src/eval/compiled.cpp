@@ -352,18 +352,14 @@ void run_eq(interp& I, const code& c, CELL& result) {
     if (const CELL* second = operand_value(I, *c.part[1], scratch)) result = CELL::truth(is_eq(*first, *second));
 }
 
-// CAR, CDR and CONS empty the caller's cell first, as their general handlers
-// do: one that fails leaves no earlier value behind.
 void run_car(interp& I, const code& c, CELL& result) {
-    result.clear();
     CELL scratch;
-    if (const CELL* x = operand_value(I, *c.part[0], scratch)) car_of(I, *x, result);
+    take_part<car_of>(I, operand_value(I, *c.part[0], scratch), result);
 }
 
 void run_cdr(interp& I, const code& c, CELL& result) {
-    result.clear();
     CELL scratch;
-    if (const CELL* x = operand_value(I, *c.part[0], scratch)) cdr_of(I, *x, result);
+    take_part<cdr_of>(I, operand_value(I, *c.part[0], scratch), result);
 }
 
 // CONS empties the cell only where it fails: nothing reads the caller's cell
