@@ -62,9 +62,8 @@ void run_if_variable(interp& I, const code& c, CELL& result) {
 }
 
 // The IFs below have a routine per comparison, with its outcomes known at
-// compile time, so that each is a single test.
-
-// The test compares a variable with a FIXNUM constant.
+// compile time, so that each is a single test. This one: the test compares
+// a variable with a FIXNUM constant.
 template <uint8_t outcomes>
 void run_if_variable_fixnum(interp& I, const code& c, CELL& result) {
     const code& test = *c.part[0];
@@ -555,9 +554,7 @@ private:
             const code* b = form(args->NEXT, depth);
             if (!is_leaf(a) || !is_leaf(b)) {
                 c.args = {a, b};
-                c.op = operator_table[static_cast<size_t>(op)].run;
-                c.run = run_operator;
-                return;
+                return runs_operator(c, op);
             }
             c.run = run_relation;
             c.kind = code_kind::relation;
@@ -578,10 +575,14 @@ private:
     // An operator that evaluates its operands runs its own implementation
     // over them analysed; the others read their operands as written.
     void operator_call(code& c, OPCODES op, CELLLIST* args, int depth) {
-        const operator_entry& entry = operator_table[static_cast<size_t>(op)];
-        if (!entry.evaluates_operands) return;
+        if (!operator_table[static_cast<size_t>(op)].evaluates_operands) return;
         sequence(c.args, args, depth);
-        c.op = entry.run;
+        runs_operator(c, op);
+    }
+
+    // c, its operands analysed into c.args, runs the operator's implementation.
+    static void runs_operator(code& c, OPCODES op) {
+        c.op = operator_table[static_cast<size_t>(op)].run;
         c.run = run_operator;
     }
 

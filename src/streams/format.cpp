@@ -1,5 +1,4 @@
 // FORMAT: a control text with ~ directives, to the screen, a stream or a value.
-#include <cstring>
 #include <string>
 
 #include "driver/errors.h"
