@@ -119,10 +119,8 @@ void SAVEFUNC(interp& I, CELLLIST* args, CELL& result) {
             ERROR(I, "Function SAVE-FUNC: The desktop file is closed; set it again with INIT-FILE");
         } else {
             I.con.write("ci sono\r\n");
-            int16_t saved = I.OUTPUTFILE;
-            I.OUTPUTFILE = I.DESKFILEID;
+            output_switch writing(I, I.DESKFILEID);
             bool written = PUTFUNCTION(I, *entry);
-            I.OUTPUTFILE = saved;
             if (!written) report_unwritten(I, I.DESKFILEID);
         }
     }
@@ -130,7 +128,6 @@ void SAVEFUNC(interp& I, CELLLIST* args, CELL& result) {
 }
 
 void WRITEFUNC(interp& I, CELLLIST* args, CELL&) {
-    int16_t saved = I.OUTPUTFILE;
     CELL name;
     if (!args) {
         EXPECTED(I, "Function WRITE-FUNC: Identifier");
@@ -142,6 +139,7 @@ void WRITEFUNC(interp& I, CELLLIST* args, CELL&) {
         EXPECTED(I, "Function WRITE-FUNC: Identifier");
         return;
     }
+    int16_t slot = I.OUTPUTFILE;
     if (args->NEXT) {
         CELL stream;
         EVAL(I, args->NEXT, stream);
@@ -150,23 +148,21 @@ void WRITEFUNC(interp& I, CELLLIST* args, CELL&) {
             EXPECTED(I, "Function WRITE-FUNC: File identifier");
             return;
         }
-        int16_t slot = 0;
+        slot = 0;
         GETFILEID(I, stream.name(), slot);
         if (!open_for_output(I, slot)) {
             ERROR(I, "Function WRITE-FUNC: Stream " + std::string(stream.name()) + " is not open for output");
             return;
         }
-        I.OUTPUTFILE = slot;
     }
     FUNCTABLE* entry = nullptr;
-    int16_t slot = I.OUTPUTFILE;
     if (!INTABLE(name.SYM, entry)) {
         ERROR(I, "Function WRITE-FUNC: Unknown function name");
     } else {
+        output_switch writing(I, slot);
         bool written = PUTFUNCTION(I, *entry);
         if (!written && slot > 0) report_unwritten(I, slot);
     }
-    I.OUTPUTFILE = saved;
 }
 
 }  // namespace tarvo

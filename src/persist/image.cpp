@@ -151,11 +151,10 @@ void run_image_file(interp& I, image_file& f) {
         return;
     }
     std::vector<image_form> forms = split_forms(text);
-    int16_t entry_input = I.INPUTFILE;
-    uint8_t entry_look = I.LOOK;
+    const int16_t entry_input = I.INPUTFILE;
     auto entry_report = std::move(I.error_report);
     I.error_report = [](std::string_view) {};
-    I.INPUTFILE = static_cast<int16_t>((entry_input < 0 ? entry_input : 0) - 1);
+    input_switch replaying(I, static_cast<int16_t>((entry_input < 0 ? entry_input : 0) - 1));
     text_file& file = I.FILES[I.INPUTFILE].FILEVAR;
     file.bind(f.load_path);
     bool opened = file.open_read();
@@ -180,8 +179,6 @@ void run_image_file(interp& I, image_file& f) {
     }
     if (opened) file.close();
     I.error_report = std::move(entry_report);
-    I.INPUTFILE = entry_input;
-    I.LOOK = entry_look;
     I.EXIT_CODE = true;
     I.THROWN = false;
 }

@@ -85,14 +85,12 @@ void read_back(interp& I, int16_t slot, CELL& result) {
         report_file_error(I, "open", f.FILENAME, f.FILEVAR);
         return;
     }
-    int16_t saved_input = I.INPUTFILE;
-    uint8_t saved_look = I.LOOK;
-    I.INPUTFILE = slot;
-    I.LOOK = ' ';
-    node_ref form(SCAN(I));
-    if (form && I.EXIT_CODE) result = form->VALUE;
-    I.INPUTFILE = saved_input;
-    I.LOOK = saved_look;
+    {
+        input_switch reading(I, slot);
+        I.LOOK = ' ';
+        node_ref form(SCAN(I));
+        if (form && I.EXIT_CODE) result = form->VALUE;
+    }
     if (f.FILEVAR.failed()) report_file_error(I, "read", f.FILENAME, f.FILEVAR);
 }
 
@@ -140,10 +138,10 @@ void FORMAT(interp& I, CELLLIST* args, CELL& result) {
     if (!control || control->VALUE.TAG != SYMTYPE::STRING) {
         EXPECTED(I, "Function FORMAT: STRING");
     } else {
-        int16_t saved_output = I.OUTPUTFILE;
-        I.OUTPUTFILE = slot;
-        write_control(I, control->VALUE.name(), control->NEXT);
-        I.OUTPUTFILE = saved_output;
+        {
+            output_switch writing(I, slot);
+            write_control(I, control->VALUE.name(), control->NEXT);
+        }
         if (to_value && I.EXIT_CODE) read_back(I, slot, result);
     }
     if (to_value) {

@@ -29,23 +29,21 @@ bool is_start_up(const interp& I, std::string_view name, int16_t entry_input) {
 }  // namespace
 
 void LOADFILE(interp& I, std::string_view name, CELL& result, bool verbose) {
-    int16_t entry_input = I.INPUTFILE;
-    // The reader's look-ahead belongs to the input the load interrupts: it
-    // comes back afterwards, so the character after (LOAD ...) is not lost.
-    uint8_t entry_look = I.LOOK;
+    const int16_t entry_input = I.INPUTFILE;
     int16_t level = entry_input > 0 ? 0 : entry_input;
     if (level - 1 < first_slot) {
         ERROR(I, "Too many open files");
         return;
     }
-    I.INPUTFILE = static_cast<int16_t>(level - 1);
+    // The look-ahead of the input the load interrupts comes back afterwards,
+    // so the character after (LOAD ...) is not lost.
+    input_switch loading(I, static_cast<int16_t>(level - 1));
     text_file& file = I.FILES[I.INPUTFILE].FILEVAR;
     file.bind(name);
     if (!file.open_read()) {
         // A FIFO without a writer waits in the open until a Ctrl-C.
         bool quiet = report_stop_request(I) || (file.missing() && is_start_up(I, name, entry_input));
         if (!quiet) report_file_error(I, "open", name, file);
-        I.INPUTFILE = entry_input;
         return;
     }
     GETCHAR(I);
@@ -58,8 +56,6 @@ void LOADFILE(interp& I, std::string_view name, CELL& result, bool verbose) {
     }
     file.close();
     result.clear();
-    I.INPUTFILE = entry_input;
-    I.LOOK = entry_look;
 }
 
 void LOAD(interp& I, CELLLIST* args, CELL& result) {

@@ -38,7 +38,6 @@ void PRINC(interp& I, operands args, CELL& result) {
 }
 
 void EVAL_WRITE(interp& I, operands args, CELL& result) {
-    int16_t saved_output = I.OUTPUTFILE;
     if (!args) {
         EXPECTED(I, "Function WRITE: Parameter");
         result = CELL::truth(true);
@@ -46,7 +45,7 @@ void EVAL_WRITE(interp& I, operands args, CELL& result) {
     }
     CELL value;
     args.eval(I, value);
-    int16_t slot = saved_output;
+    int16_t slot = I.OUTPUTFILE;
     bool ok = !halted(I);
     operands keyword = args.rest();
     if (ok && keyword) {
@@ -71,13 +70,12 @@ void EVAL_WRITE(interp& I, operands args, CELL& result) {
         }
     }
     if (ok) {
-        I.OUTPUTFILE = slot;
+        output_switch writing(I, slot);
         gathered_output out(I);
         print_into(out, value);
         out.add(line_end);
         out.hand_on();
     }
-    I.OUTPUTFILE = saved_output;
     result = CELL::truth(true);
 }
 

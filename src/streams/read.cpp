@@ -86,14 +86,12 @@ void EVAL_READ(interp& I, CELLLIST* args, CELL& result) {
     flush_streams_into(I, slot);
     // The look-ahead of the interrupted input is kept aside, and the one the
     // stream leaves goes back into the stream: no character of either is lost.
-    int16_t saved_input = I.INPUTFILE;
-    uint8_t saved_look = I.LOOK;
-    I.INPUTFILE = slot;
-    I.LOOK = ' ';
-    if (read_form(I, result)) ++f.LINECOUNT;
-    f.FILEVAR.unread_char();
-    I.INPUTFILE = saved_input;
-    I.LOOK = saved_look;
+    {
+        input_switch reading(I, slot);
+        I.LOOK = ' ';
+        if (read_form(I, result)) ++f.LINECOUNT;
+        f.FILEVAR.unread_char();
+    }
     if (report_stop_request(I)) return;
     if (f.FILEVAR.failed()) report_file_error(I, "read", f.FILENAME, f.FILEVAR);
 }

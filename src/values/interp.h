@@ -105,6 +105,38 @@ struct interp {
 // evaluates nothing more and ends. The one test of it, everywhere.
 inline bool halted(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
 
+// The current input, with the reader's look-ahead, switched for one scope:
+// whatever the scope leaves, the interrupted input reads on from the
+// character it had seen.
+class input_switch {
+public:
+    input_switch(interp& I, int16_t slot) : I_(I), slot_(I.INPUTFILE), look_(I.LOOK) { I.INPUTFILE = slot; }
+    ~input_switch() {
+        I_.INPUTFILE = slot_;
+        I_.LOOK = look_;
+    }
+    input_switch(const input_switch&) = delete;
+    input_switch& operator=(const input_switch&) = delete;
+
+private:
+    interp& I_;
+    int16_t slot_;
+    uint8_t look_;
+};
+
+// The current output switched for one scope.
+class output_switch {
+public:
+    output_switch(interp& I, int16_t slot) : I_(I), slot_(I.OUTPUTFILE) { I.OUTPUTFILE = slot; }
+    ~output_switch() { I_.OUTPUTFILE = slot_; }
+    output_switch(const output_switch&) = delete;
+    output_switch& operator=(const output_switch&) = delete;
+
+private:
+    interp& I_;
+    int16_t slot_;
+};
+
 // The stack check failed at frame: reports why (a Ctrl-C, a termination,
 // the memory bound or the stack itself) and returns true, or returns false
 // when nothing is wrong after all.
