@@ -1,28 +1,19 @@
 // The desktop file: definitions appended as source text, and WRITE-FUNC.
 #include <string>
 
-#include "driver/errors.h"
 #include "eval/eval.h"
 #include "eval/function_table.h"
 #include "persist/persist.h"
-#include "persist/value_forms.h"
 #include "persist/safe_files.h"
+#include "persist/value_forms.h"
 #include "printer/printer.h"
 #include "streams/streams.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {
 
 namespace {
-
-// Writes to the current output; false when a stream write failed.
-bool put_checked(interp& I, std::string_view text) {
-    if (I.OUTPUTFILE == 0) {
-        I.con.write(text);
-        return true;
-    }
-    return I.FILES[I.OUTPUTFILE].FILEVAR.write(text);
-}
 
 // A definition that could not be written to a stream is reported with the
 // file's name and the reason, like any other stream write.
@@ -68,7 +59,7 @@ std::string definition_text(const FUNCTABLE& entry) {
     return out;
 }
 
-bool PUTFUNCTION(interp& I, const FUNCTABLE& entry) { return put_checked(I, definition_text(entry)); }
+bool PUTFUNCTION(interp& I, const FUNCTABLE& entry) { return write_current(I, definition_text(entry)); }
 
 void INITFILE(interp& I, CELLLIST* args, CELL& result) {
     if (!args || args->VALUE.TAG != SYMTYPE::STRING) {

@@ -201,13 +201,17 @@ namespace {
 
 }  // namespace
 
-void put_text(interp& I, std::string_view s) {
+bool write_current(interp& I, std::string_view s) {
     if (I.OUTPUTFILE == 0) {
         I.con.write(s);
-        return;
+        return true;
     }
-    text_file& f = I.FILES[I.OUTPUTFILE].FILEVAR;
-    if (!f.write(s)) report_failed_write(I, f);
+    return I.FILES[I.OUTPUTFILE].FILEVAR.write(s);
+}
+
+void put_text(interp& I, std::string_view s) {
+    if (!write_current(I, s)) [[unlikely]]
+        report_failed_write(I, I.FILES[I.OUTPUTFILE].FILEVAR);
 }
 
 void PRINT(interp& I, const CELL& c) {

@@ -13,8 +13,11 @@ namespace tarvo {
 struct interp;
 
 void PRINT(interp& I, const CELL& c);
-// Writes text to the current output unchanged.
+// Writes text to the current output unchanged; a failed stream write is
+// reported as the error of the form that wrote.
 void put_text(interp& I, std::string_view s);
+// The same, unreported: false when a stream write failed.
+bool write_current(interp& I, std::string_view s);
 // The printed form as a string, the same characters PRINT writes.
 std::string printed_form(const CELL& c);
 
