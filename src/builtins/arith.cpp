@@ -6,8 +6,8 @@
 
 #include "builtins/builtins.h"
 #include "builtins/numbers.h"
-#include "driver/errors.h"
 #include "eval/eval.h"
+#include "values/errors.h"
 #include "values/interp.h"
 #include "values/tables.h"
 

@@ -5,8 +5,8 @@
 
 #include "builtins/builtins.h"
 #include "builtins/numbers.h"
-#include "driver/errors.h"
 #include "eval/eval.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -1,8 +1,8 @@
 // CAR, CDR, CONS and LIST: lists share structure and are never copied.
 #include "builtins/builtins.h"
-#include "driver/errors.h"
-#include "eval/form_support.h"
 #include "eval/eval.h"
+#include "eval/form_support.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

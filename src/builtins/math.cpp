@@ -5,9 +5,9 @@
 
 #include "builtins/builtins.h"
 #include "builtins/numbers.h"
-#include "driver/errors.h"
-#include "eval/form_support.h"
 #include "eval/eval.h"
+#include "eval/form_support.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "builtins/builtins.h"
-#include "driver/errors.h"
-#include "eval/form_support.h"
 #include "eval/eval.h"
+#include "eval/form_support.h"
 #include "reader/reader.h"
+#include "values/errors.h"
 #include "values/interp.h"
 #include "values/tables.h"
 

@@ -3,7 +3,7 @@
 #include <signal.h>
 
 #include "driver/completion.h"
-#include "driver/errors.h"
+#include "driver/prompt.h"
 #include "eval/eval.h"
 #include "eval/forms.h"
 #include "persist/persist.h"

@@ -3,9 +3,9 @@
 // The substitution rule is narrow: inside a COMMA or COMMA-AT form every
 // identifier, at any depth, is replaced by its value as a variable and every
 // list is rebuilt the same way; nothing is called. There are no nesting levels.
-#include "driver/errors.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

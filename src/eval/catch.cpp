@@ -5,9 +5,9 @@
 // running CATCH takes the value stored in its own entry and lowers the flag.
 #include "eval/catch.h"
 
-#include "driver/errors.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -1,11 +1,11 @@
 #include "eval/compiled.h"
 
 #include "builtins/builtins.h"
-#include "driver/errors.h"
 #include "builtins/fast_paths.h"
 #include "eval/eval.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

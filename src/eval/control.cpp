@@ -1,8 +1,8 @@
 // The conditionals IF and COND.
 #include "builtins/fast_paths.h"
-#include "driver/errors.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

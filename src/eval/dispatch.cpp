@@ -3,11 +3,11 @@
 
 #include "builtins/builtins.h"
 #include "builtins/fast_paths.h"
-#include "driver/errors.h"
 #include "eval/eval.h"
 #include "eval/forms.h"
 #include "persist/persist.h"
 #include "streams/streams.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

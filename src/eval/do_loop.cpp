@@ -1,7 +1,7 @@
 // DO and DO*: the general iteration forms with stepped variables.
-#include "driver/errors.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -1,8 +1,8 @@
 #include "eval/eval.h"
 
-#include "driver/errors.h"
 #include "driver/session.h"
 #include "eval/forms.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -1,8 +1,8 @@
 // Small helpers shared by the evaluation routines.
 #pragma once
 
-#include "driver/errors.h"
 #include "eval/eval.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "driver/errors.h"
 #include "eval/compiled.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

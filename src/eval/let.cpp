@@ -2,9 +2,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/errors.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -1,9 +1,9 @@
 // LOOP, DOTIMES and DOLIST (also DOLOOP), ended early by RETURN through BREAK.
 #include <string_view>
 
-#include "driver/errors.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

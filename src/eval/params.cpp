@@ -2,9 +2,9 @@
 //
 // Every value is computed before any new binding becomes visible: the
 // bindings are collected in a private list and published together at the end.
-#include "driver/errors.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "driver/errors.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

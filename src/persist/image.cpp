@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/errors.h"
 #include "driver/session.h"
 #include "eval/function_table.h"
 #include "eval/variables.h"
@@ -17,6 +16,7 @@
 #include "platform/interrupts.h"
 #include "reader/reader.h"
 #include "streams/streams.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -2,10 +2,10 @@
 // run by the launcher while no interpreter runs.
 #include <string>
 
-#include "driver/errors.h"
 #include "eval/eval.h"
 #include "persist/persist.h"
 #include "persist/safe_files.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "driver/errors.h"
 #include "reader/reader.h"
+#include "values/errors.h"
 #include "values/interp.h"
 #include "values/tables.h"
 

@@ -1,6 +1,6 @@
 // Whole forms: lists and the quote prefixes.
-#include "driver/errors.h"
 #include "reader/reader.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

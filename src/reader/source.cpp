@@ -1,7 +1,7 @@
 // Where the reader's characters come from, and the character classes.
-#include "driver/errors.h"
 #include "platform/interrupts.h"
 #include "reader/reader.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

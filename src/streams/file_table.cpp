@@ -1,6 +1,6 @@
 #include "streams/file_table.h"
 
-#include "driver/errors.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -1,10 +1,10 @@
 // FORMAT: a control text with ~ directives, to the screen, a stream or a value.
 #include <string>
 
-#include "driver/errors.h"
 #include "printer/printer.h"
 #include "reader/reader.h"
 #include "streams/streams.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -1,9 +1,9 @@
 // LOAD: running a whole file of forms as if it were typed.
-#include "driver/errors.h"
 #include "driver/session.h"
 #include "eval/eval.h"
 #include "reader/reader.h"
 #include "streams/streams.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -1,10 +1,10 @@
 // OPEN and CLOSE: files become streams of the file table and stop being them.
 #include <sys/stat.h>
 
-#include "driver/errors.h"
 #include "eval/eval.h"
 #include "platform/dos_path.h"
 #include "streams/streams.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

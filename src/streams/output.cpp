@@ -1,10 +1,10 @@
 // PRINT, PRINC, WRITE and WRITE-LINE.
 #include <string>
 
-#include "driver/errors.h"
 #include "eval/eval.h"
 #include "printer/printer.h"
 #include "streams/streams.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

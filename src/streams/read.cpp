@@ -1,8 +1,8 @@
 // READ and READ-LINE: one form or one line from the keyboard or a stream.
-#include "driver/errors.h"
 #include "eval/eval.h"
 #include "reader/reader.h"
 #include "streams/streams.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

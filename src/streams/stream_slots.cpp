@@ -1,7 +1,7 @@
 // Turning FILE values into usable slots, and the life of a slot's file.
-#include "driver/errors.h"
 #include "platform/interrupts.h"
 #include "streams/streams.h"
+#include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {

@@ -1,4 +1,4 @@
-#include "driver/errors.h"
+#include "values/errors.h"
 
 #include <string>
 
@@ -26,13 +26,6 @@ void EXPECTED(interp& I, std::string_view what) {
     std::string joined(what);
     joined += " Expected";
     ERROR(I, joined);
-}
-
-void WRITEPROMPT(interp& I) {
-    I.COUNTER = static_cast<int16_t>(static_cast<uint16_t>(I.COUNTER) + 1u);
-    I.con.write("\r\n\r\n[");
-    I.con.write(std::to_string(I.COUNTER));
-    I.con.write("]> ");
 }
 
 }  // namespace tarvo

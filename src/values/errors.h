@@ -1,4 +1,4 @@
-// The one error path, and the numbered prompt.
+// The one error path: the message on the screen, and the error flag set.
 #pragma once
 
 #include <string_view>
@@ -12,6 +12,5 @@ void ERROR(interp& I, std::string_view msg);
 // ERROR of what followed by " Expected".
 void EXPECTED(interp& I, std::string_view what);
 void WRITEERROR(interp& I, std::string_view msg);
-void WRITEPROMPT(interp& I);
 
 }  // namespace tarvo

@@ -1,7 +1,7 @@
 #include "values/interp.h"
 
-#include "driver/errors.h"
 #include "platform/interrupts.h"
+#include "values/errors.h"
 
 namespace tarvo {
 
