@@ -12,6 +12,9 @@
 
 namespace tarvo {
 
+// Never defined: reaching it while the table is placed at compile time is the error.
+void operator_missing_or_doubled();
+
 namespace {
 
 // The operators that read their operands as written (special forms, and
@@ -46,84 +49,106 @@ void refresh(interp& I, CELLLIST*, CELL&) { REFRESH(I); }
 void unload_font(interp& I, CELLLIST*, CELL&) { UNLOAD_FONT(I); }
 void unload_keyb(interp& I, CELLLIST*, CELL&) { UNLOAD_KEYB(I); }
 
-constexpr std::array<operator_entry, opcode_count> table = {
-    reading<nothing>(),                // **
-    reading<nothing>(),                // ***
-    evaluating(compute<OPCODES::PLUS>), // +
-    evaluating(compute<OPCODES::TIMES>), // *
-    evaluating(compute<OPCODES::MINUS>), // -
-    evaluating(compute<OPCODES::SLASH>), // /
-    evaluating(DO_RANDOM),             // RANDOM
-    reading<SETQ>(),                   // SETQ
-    reading<FORMAT>(),                 // FORMAT
-    evaluating(EVAL_PRINT),            // PRINT
-    evaluating(PRINC),                 // PRINC
-    reading<do_terpri>(),              // TERPRI
-    reading<READLINE>(),               // READ-LINE
-    reading<EVAL_READ>(),              // READ
-    evaluating(WRITELINE),             // WRITE-LINE
-    evaluating(EVAL_WRITE),            // WRITE
-    evaluating(TYPE_OF),               // TYPE-OF
-    reading<DOTIMES>(),                // DOTIMES
-    reading<DOLIST>(),                 // DOLIST
-    reading<DOLIST>(),                 // DOLOOP
-    reading<LOOP>(),                   // LOOP
-    reading<do_return>(),              // RETURN
-    reading<QUOTE>(),                  // QUOTE
-    reading<backquote>(),              // BACKQUOTE
-    reading<no_backquote>(),           // COMMA
-    reading<no_backquote>(),           // COMMA-AT
-    reading<defun>(),                  // DEFUN
-    reading<defmacro>(),               // DEFMACRO
-    reading<LOAD>(),                   // LOAD
-    reading<do_quit>(),                // QUIT
-    reading<do_quit>(),                // BYE
-    evaluating(CAR),                   // CAR
-    evaluating(CDR),                   // CDR
-    evaluating(CONS),                  // CONS
-    evaluating(FUNC_EVAL),             // EVAL
-    evaluating(MAKE_LIST),             // LIST
-    reading<LET>(),                    // LET
-    reading<LET_STAR>(),               // LET*
-    evaluating(relation<OPCODES::NUM_EQ>), // =
-    evaluating(relation<OPCODES::NUM_NE>), // /=
-    evaluating(relation<OPCODES::NUM_LT>), // <
-    evaluating(relation<OPCODES::NUM_GT>), // >
-    evaluating(relation<OPCODES::NUM_LE>), // <=
-    evaluating(relation<OPCODES::NUM_GE>), // >=
-    evaluating(relation<OPCODES::EQ>), // EQ
-    reading<STR_EQ>(),                 // STRING=
-    reading<STR_NE>(),                 // STRING/=
-    reading<STR_GT>(),                 // STRING>
-    reading<STR_LT>(),                 // STRING<
-    evaluating(BOUNDP),                // BOUNDP
-    reading<EVAL_IF>(),                // IF
-    reading<EVAL_COND>(),              // COND
-    evaluating(DO_SQRT),               // SQRT
-    evaluating(DO_SIN),                // SIN
-    evaluating(DO_COS),                // COS
-    reading<nothing>(),                // HELP
-    evaluating(COERCE),                // COERCE
-    reading<OPENFILE>(),               // OPEN
-    reading<CLOSEFILE>(),              // CLOSE
-    evaluating(SPELLING),              // SYMBOL-NAME
-    evaluating(MAKESYMBOL),            // MAKE-SYMBOL
-    reading<LAMBDA>(),                 // LAMBDA
-    reading<CATCH>(),                  // CATCH
-    reading<THROW>(),                  // THROW
-    reading<WRITEFUNC>(),              // WRITE-FUNC
-    reading<SAVEFUNC>(),               // SAVE-FUNC
-    reading<INITFILE>(),               // INIT-FILE
-    reading<SAVEFUNC>(),               // SF
-    reading<refresh>(),                // REFRESH
-    reading<eval_do>(),                // DO
-    reading<eval_do_star>(),           // DO*
-    reading<LOAD_FONT>(),              // LOAD-FONT
-    reading<nothing>(),                // LOAD-KEYB: LOAD-FONT loads the layout with the font
-    reading<unload_font>(),            // UNLOAD-FONT
-    reading<unload_keyb>(),            // UNLOAD-KEYB
-    evaluating(DO_EXP),                // EXP
+// Each operator with its code: the table below is placed from these pairs,
+// so an operator missing, doubled or out of its place stops the build.
+struct coded_entry {
+    OPCODES op;
+    operator_entry entry;
 };
+
+constexpr coded_entry entries[] = {
+    {OPCODES::STAR2, reading<nothing>()},
+    {OPCODES::STAR3, reading<nothing>()},
+    {OPCODES::PLUS, evaluating(compute<OPCODES::PLUS>)},
+    {OPCODES::TIMES, evaluating(compute<OPCODES::TIMES>)},
+    {OPCODES::MINUS, evaluating(compute<OPCODES::MINUS>)},
+    {OPCODES::SLASH, evaluating(compute<OPCODES::SLASH>)},
+    {OPCODES::RANDOM, evaluating(DO_RANDOM)},
+    {OPCODES::SETQ, reading<SETQ>()},
+    {OPCODES::FORMAT, reading<FORMAT>()},
+    {OPCODES::PRINT, evaluating(EVAL_PRINT)},
+    {OPCODES::PRINC, evaluating(PRINC)},
+    {OPCODES::TERPRI, reading<do_terpri>()},
+    {OPCODES::READ_LINE, reading<READLINE>()},
+    {OPCODES::READ, reading<EVAL_READ>()},
+    {OPCODES::WRITE_LINE, evaluating(WRITELINE)},
+    {OPCODES::WRITE, evaluating(EVAL_WRITE)},
+    {OPCODES::TYPE_OF, evaluating(TYPE_OF)},
+    {OPCODES::DOTIMES, reading<DOTIMES>()},
+    {OPCODES::DOLIST, reading<DOLIST>()},
+    {OPCODES::DOLOOP, reading<DOLIST>()},
+    {OPCODES::LOOP, reading<LOOP>()},
+    {OPCODES::RETURN, reading<do_return>()},
+    {OPCODES::QUOTE, reading<QUOTE>()},
+    {OPCODES::BACKQUOTE, reading<backquote>()},
+    {OPCODES::COMMA, reading<no_backquote>()},
+    {OPCODES::COMMA_AT, reading<no_backquote>()},
+    {OPCODES::DEFUN, reading<defun>()},
+    {OPCODES::DEFMACRO, reading<defmacro>()},
+    {OPCODES::LOAD, reading<LOAD>()},
+    {OPCODES::QUIT, reading<do_quit>()},
+    {OPCODES::BYE, reading<do_quit>()},
+    {OPCODES::CAR, evaluating(CAR)},
+    {OPCODES::CDR, evaluating(CDR)},
+    {OPCODES::CONS, evaluating(CONS)},
+    {OPCODES::EVAL, evaluating(FUNC_EVAL)},
+    {OPCODES::LIST, evaluating(MAKE_LIST)},
+    {OPCODES::LET, reading<LET>()},
+    {OPCODES::LET_STAR, reading<LET_STAR>()},
+    {OPCODES::NUM_EQ, evaluating(relation<OPCODES::NUM_EQ>)},
+    {OPCODES::NUM_NE, evaluating(relation<OPCODES::NUM_NE>)},
+    {OPCODES::NUM_LT, evaluating(relation<OPCODES::NUM_LT>)},
+    {OPCODES::NUM_GT, evaluating(relation<OPCODES::NUM_GT>)},
+    {OPCODES::NUM_LE, evaluating(relation<OPCODES::NUM_LE>)},
+    {OPCODES::NUM_GE, evaluating(relation<OPCODES::NUM_GE>)},
+    {OPCODES::EQ, evaluating(relation<OPCODES::EQ>)},
+    {OPCODES::STRING_EQ, reading<STR_EQ>()},
+    {OPCODES::STRING_NE, reading<STR_NE>()},
+    {OPCODES::STRING_GT, reading<STR_GT>()},
+    {OPCODES::STRING_LT, reading<STR_LT>()},
+    {OPCODES::BOUNDP, evaluating(BOUNDP)},
+    {OPCODES::IF, reading<EVAL_IF>()},
+    {OPCODES::COND, reading<EVAL_COND>()},
+    {OPCODES::SQRT, evaluating(DO_SQRT)},
+    {OPCODES::SIN, evaluating(DO_SIN)},
+    {OPCODES::COS, evaluating(DO_COS)},
+    {OPCODES::HELP, reading<nothing>()},
+    {OPCODES::COERCE, evaluating(COERCE)},
+    {OPCODES::OPEN, reading<OPENFILE>()},
+    {OPCODES::CLOSE, reading<CLOSEFILE>()},
+    {OPCODES::SYMBOL_NAME, evaluating(SPELLING)},
+    {OPCODES::MAKE_SYMBOL, evaluating(MAKESYMBOL)},
+    {OPCODES::LAMBDA, reading<LAMBDA>()},
+    {OPCODES::CATCH, reading<CATCH>()},
+    {OPCODES::THROW, reading<THROW>()},
+    {OPCODES::WRITE_FUNC, reading<WRITEFUNC>()},
+    {OPCODES::SAVE_FUNC, reading<SAVEFUNC>()},
+    {OPCODES::INIT_FILE, reading<INITFILE>()},
+    {OPCODES::SF, reading<SAVEFUNC>()},
+    {OPCODES::REFRESH, reading<refresh>()},
+    {OPCODES::DO, reading<eval_do>()},
+    {OPCODES::DO_STAR, reading<eval_do_star>()},
+    {OPCODES::LOAD_FONT, reading<LOAD_FONT>()},
+    {OPCODES::LOAD_KEYB, reading<nothing>()},  // LOAD-FONT loads the layout with the font
+    {OPCODES::UNLOAD_FONT, reading<unload_font>()},
+    {OPCODES::UNLOAD_KEYB, reading<unload_keyb>()},
+    {OPCODES::EXP, evaluating(DO_EXP)},
+};
+
+consteval std::array<operator_entry, opcode_count> place(const coded_entry (&list)[std::size(entries)]) {
+    static_assert(std::size(entries) == opcode_count, "one entry for each operator code");
+    std::array<operator_entry, opcode_count> placed{};
+    for (const coded_entry& e : list) {
+        operator_entry& slot = placed[static_cast<size_t>(e.op)];
+        if (slot.run) operator_missing_or_doubled();
+        slot = e.entry;
+    }
+    for (const operator_entry& slot : placed)
+        if (!slot.run) operator_missing_or_doubled();
+    return placed;
+}
+
+constexpr std::array<operator_entry, opcode_count> table = place(entries);
 
 }  // namespace
 

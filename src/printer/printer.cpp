@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "streams/streams.h"
+#include "values/errors.h"
 #include "values/interp.h"
 #include "values/tables.h"
 

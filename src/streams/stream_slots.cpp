@@ -17,19 +17,6 @@ void INITFILES(interp& I) {
     }
 }
 
-void report_file_error(interp& I, std::string_view what, std::string_view name, const text_file& f) {
-    std::string msg = "Cannot ";
-    msg += what;
-    msg += " file ";
-    msg += name;
-    std::string why = f.error_text();
-    if (!why.empty()) {
-        msg += ": ";
-        msg += why;
-    }
-    ERROR(I, msg);
-}
-
 namespace {
 
 // Why file cannot be used in that direction, reported; kept out of the

@@ -59,7 +59,5 @@ bool close_all_streams(interp& I);
 // bound (platform/text_file.h): reports it as the evaluator's next check
 // would, and returns true; false when nothing was pending.
 bool report_stop_request(interp& I);
-// "Cannot <what> file NAME: reason".
-void report_file_error(interp& I, std::string_view what, std::string_view name, const text_file& f);
 
 }  // namespace tarvo

@@ -31,7 +31,7 @@ enum class OPCODES : uint8_t {
     MAKE_SYMBOL, LAMBDA, CATCH, THROW, WRITE_FUNC, SAVE_FUNC, INIT_FILE, SF, REFRESH, DO,
     DO_STAR, LOAD_FONT, LOAD_KEYB, UNLOAD_FONT, UNLOAD_KEYB, EXP
 };
-constexpr int opcode_count = 76;
+constexpr int opcode_count = static_cast<int>(OPCODES::EXP) + 1;  // EXP is the last
 
 // Every name, string and message is at most this long; longer ones are cut.
 constexpr size_t max_text = 255;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text_file.h"
 #include "values/interp.h"
 
 namespace tarvo {
@@ -26,6 +27,20 @@ void EXPECTED(interp& I, std::string_view what) {
     std::string joined(what);
     joined += " Expected";
     ERROR(I, joined);
+}
+
+
+void report_file_error(interp& I, std::string_view what, std::string_view name, const text_file& f) {
+    std::string msg = "Cannot ";
+    msg += what;
+    msg += " file ";
+    msg += name;
+    std::string why = f.error_text();
+    if (!why.empty()) {
+        msg += ": ";
+        msg += why;
+    }
+    ERROR(I, msg);
 }
 
 }  // namespace tarvo

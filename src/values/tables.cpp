@@ -4,7 +4,9 @@
 
 namespace tarvo {
 
-const std::array<std::string_view, opcode_count> KWLIST = {
+namespace {
+// The names in the order of the codes; their count is checked against the codes.
+constexpr std::string_view keyword_names[] = {
     "**", "***", "+", "*", "-", "/", "RANDOM", "SETQ", "FORMAT", "PRINT",
     "PRINC", "TERPRI", "READ-LINE", "READ", "WRITE-LINE", "WRITE", "TYPE-OF", "DOTIMES", "DOLIST", "DOLOOP",
     "LOOP", "RETURN", "QUOTE", "BACKQUOTE", "COMMA", "COMMA-AT", "DEFUN", "DEFMACRO", "LOAD", "QUIT",
@@ -14,6 +16,10 @@ const std::array<std::string_view, opcode_count> KWLIST = {
     "MAKE-SYMBOL", "LAMBDA", "CATCH", "THROW", "WRITE-FUNC", "SAVE-FUNC", "INIT-FILE", "SF", "REFRESH", "DO",
     "DO*", "LOAD-FONT", "LOAD-KEYB", "UNLOAD-FONT", "UNLOAD-KEYB", "EXP",
 };
+static_assert(std::size(keyword_names) == opcode_count, "one name for each operator code");
+}  // namespace
+
+const std::array<std::string_view, opcode_count> KWLIST = std::to_array(keyword_names);
 
 const std::array<std::string_view, 13> TYPENAMES = {
     "FIXNUM", "CHAR", "ID", "OP", "LST", "NULL", "SPEC", "FLOAT", "RATIO", "STRING", "FILE", "STRUCT", "ARRAY",
