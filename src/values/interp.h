@@ -12,8 +12,8 @@
 
 #include "eval/function_table.h"
 #include "platform/console.h"
-#include "streams/file_table.h"
 #include "values/cell.h"
+#include "values/file_slots.h"
 #include "values/symbols.h"
 
 namespace tarvo {
