@@ -132,6 +132,17 @@ Error : Function RANDOM: FIXNUM Expected
 
 Error : Function RANDOM: Parameters Expected
 ?..> 
+=== a float shows 16 significant digits, rounded half up at the 17th
+--- session
+
+
+[1]> (/ 1.0 6)
+ 1.666666666666667E-001
+
+[2]> (/ 1.0 7)
+ 1.428571428571428E-001
+
+[3]> 
 === RANDOM draws the same numbers at every start
 --- session
 

@@ -224,6 +224,24 @@ Error : Undefined name X
 C
 
 [4]> 
+=== a Tab is a blank, at the keyboard and in an indented file
+--- file-escaped tabs.lsp
+(SETQ A\x09(+ 1\r\n
+\x09\x092))\r\n
+--- session-escaped
+
+
+[1]> (+\x091 2)
+3
+
+[2]> (LOAD 'TABS.LSP)
+TABS.LSP Loaded
+T
+
+[3]> A
+3
+
+[4]> 
 === the end of input inside a list is an error
 --- session
 
