@@ -3,10 +3,10 @@
 //
 // A transcript file holds cases:
 //   === name                  starts a case
-//   --- input                 what is typed (piped), line by line
-//   --- output                what appears on the screen, the banner cut out; each
-//                             line end is CR LF, the section's last one is not part of it
-//   --- output-all            the same, banner included
+//   --- session               the screen as a terminal shows it, the banner cut out
+//   --- session-all           the same, banner included
+//   --- no-last-line-end      the last typed line of the session has no line end
+//   --- input                 lines piped in when the screen is not checked
 //   --- file NAME             a file put in the working folder before the run (LF kept)
 //   --- expect-file NAME      a file's exact content after the run (each line end CR LF)
 //   --- args A B ...          command-line arguments
@@ -15,9 +15,26 @@
 //   --- workdir               copy the ready working folder (tarvo.lib, fonts) in first
 //   --- copy PATH             copy a file of the source tree (PATH relative to the folder
 //                             above WORKDIR, bytes kept) into the working folder
-// A section name followed by "-escaped" (input-escaped, output-escaped,
-// file-escaped, expect-file-escaped) ignores its line ends and reads the escapes
-// \r \n \\ and \xNN instead. Lines starting with "#" before the first case are comments.
+//
+// A session is read back into the bytes piped in and the exact bytes expected
+// on standard output. Each of its lines is a screen line; between two of them
+// the program wrote CR LF, unless the first holds a typed line, whose line end
+// is the terminal's echo of Enter (the program writes nothing there). The last
+// line has no line end. A line holds a typed line in one of two ways:
+//   [3]> (SETQ X 10)   one or more prompts ("[N]> ", "?..> ", " ? > ") at the
+//                      start, then text: the text was typed at those prompts;
+//   Your guess? <<50   anything, "<<", then text: the program wrote what stands
+//                      before "<<" and then read the text after it as a line
+//                      (a line READ or READ-LINE takes, the next line of a form,
+//                      an empty line: "[4]> <<").
+// A line that starts with "| " is the rest of it, written by the program and
+// not typed: a prompt whose form came from a line typed earlier ("| [2]> 5"
+// after "[1]> 4 5"), or output that would read as the two forms above.
+// Typed lines that come after the last output were never read.
+//
+// A section name followed by "-escaped" reads the escapes \r \n \\ and \xNN in
+// each line (sessions) or ignores its line ends and reads the escapes (input,
+// file, expect-file). Lines starting with "#" before the first case are comments.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -59,6 +76,10 @@ struct test_case {
     std::vector<std::string> env;
     int exit_code = 0;
     bool workdir = false;
+    bool last_line_unended = false;
+    std::vector<std::string> session;  // the view's lines, kept until the case is read
+    bool session_escaped = false;
+    std::string fault;                 // what is wrong with the case as written
 };
 
 std::string unescape(const std::string& body) {
@@ -89,6 +110,69 @@ std::string section_text(const std::vector<std::string>& lines) {
         s += lines[i];
     }
     return s;
+}
+
+// Length of the prompts at the start of a screen line.
+size_t prompts_at_start(const std::string& line) {
+    size_t at = 0;
+    for (;;) {
+        if (line.compare(at, 5, "?..> ") == 0 || line.compare(at, 5, " ? > ") == 0) {
+            at += 5;
+            continue;
+        }
+        if (at >= line.size() || line[at] != '[') return at;
+        size_t digits = at + 1;
+        if (digits < line.size() && line[digits] == '-') ++digits;
+        size_t end = digits;
+        while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+        if (end == digits || line.compare(end, 3, "]> ") != 0) return at;
+        at = end + 3;
+    }
+}
+
+// Splits one line of a session into what the program wrote and what was
+// typed there; false when nothing was typed.
+bool split_session_line(const std::string& line, bool escaped, std::string& shown, std::string& typed) {
+    if (line.rfind("| ", 0) == 0) {
+        shown = line.substr(2);
+        return false;
+    }
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        if (escaped && line[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '<' && line[i + 1] == '<') {
+            shown = line.substr(0, i);
+            typed = line.substr(i + 2);
+            return true;
+        }
+    }
+    size_t prompts = prompts_at_start(line);
+    shown = line.substr(0, prompts);
+    typed = line.substr(prompts);
+    if (prompts > 0 && !typed.empty()) return true;
+    shown = line;
+    return false;
+}
+
+// The piped input and the expected output that a session stands for.
+void read_session(test_case& c) {
+    size_t last_typed = c.session.size();
+    std::string shown, typed;
+    for (size_t i = 0; i < c.session.size(); ++i)
+        if (split_session_line(c.session[i], c.session_escaped, shown, typed)) last_typed = i;
+    if (c.last_line_unended && last_typed == c.session.size()) c.fault = "no typed line to leave unended";
+    for (size_t i = 0; i < c.session.size(); ++i) {
+        bool was_typed = split_session_line(c.session[i], c.session_escaped, shown, typed);
+        c.output += c.session_escaped ? unescape(shown) : shown;
+        if (was_typed) {
+            c.input += c.session_escaped ? unescape(typed) : typed;
+            if (!(c.last_line_unended && i == last_typed)) c.input += '\n';
+        } else if (i + 1 < c.session.size()) {
+            c.output += "\r\n";
+        }
+    }
 }
 
 std::string to_crlf(const std::string& s) {
@@ -131,16 +215,23 @@ std::vector<test_case> parse(const std::string& path) {
         std::string kind = escaped ? section.substr(0, section.size() - 8) : section;
         std::string text = escaped ? unescape(section_text(body)) : section_text(body);
         if (kind == "input") {
+            if (c.has_output) c.fault = "input beside a session";
             c.input = escaped ? text : text + "\n";
             if (!escaped && body.empty()) c.input.clear();
-        } else if (kind == "output" || kind == "output-all") {
-            c.output = escaped ? text : to_crlf(text);
+        } else if (kind == "session" || kind == "session-all") {
+            if (c.has_output || !c.input.empty()) c.fault = "a second session or input";
+            c.session = body;
+            c.session_escaped = escaped;
             c.has_output = true;
-            c.banner_included = kind == "output-all";
+            c.banner_included = kind == "session-all";
         } else if (kind == "file") {
             c.files.push_back({section_arg, escaped ? text : (body.empty() ? "" : text + "\n")});
         } else if (kind == "expect-file") {
             c.expected_files.push_back({section_arg, escaped ? text : to_crlf(body.empty() ? "" : text + "\n")});
+        } else if (kind.rfind("output", 0) == 0) {
+            c.fault = "an output section: tests/support/transcript_to_session.py turns it and the input into a session";
+        } else {
+            c.fault = "unknown section " + section;
         }
     };
 
@@ -184,12 +275,19 @@ std::vector<test_case> parse(const std::string& path) {
             } else if (section == "copy") {
                 c.copies.push_back(rest);
                 section.clear();
+            } else if (section == "no-last-line-end") {
+                c.last_line_unended = true;
+                section.clear();
             }
             continue;
         }
         body.push_back(line);
     }
     finish_section();
+    for (auto& c : cases) {
+        if (c.has_output) read_session(c);
+        if (!c.has_output && c.expected_files.empty() && c.fault.empty()) c.fault = "nothing to check";
+    }
     return cases;
 }
 
@@ -227,8 +325,13 @@ bool strip_banner(std::string& out) {
 }
 
 bool run_case(const std::string& program, const test_case& c, const fs::path& workdir_template, std::string& why) {
-    char tmpl[] = "/tmp/tarvo-transcript-XXXXXX";
-    if (!mkdtemp(tmpl)) {
+    if (!c.fault.empty()) {
+        why = "  " + c.fault + "\n";
+        return false;
+    }
+    std::error_code no_temp;
+    std::string tmpl = (fs::temp_directory_path(no_temp) / "tarvo-transcript-XXXXXX").string();
+    if (no_temp || !mkdtemp(tmpl.data())) {
         why = "cannot make a working folder";
         return false;
     }

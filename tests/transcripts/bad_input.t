@@ -4,75 +4,75 @@
 === binary bytes stop a LOAD with an error; what the file did before them stays
 --- file-escaped bin.dat
 (SETQ OK 1)\r\n\x00\xff(\x00)\x1aafter
---- input
-(LOAD 'bin.dat)
-OK
---- output-escaped
-\r\n
-\r\n
-[1]> \r\n
-Error : Undefined name \xff\r\n
-?..> ?..> 1\r\n
-\r\n
+--- session-escaped
+
+
+[1]> (LOAD 'bin.dat)
+
+Error : Undefined name \xff
+?..> ?..> OK
+1
+
 [2]> 
 === READ and READ-LINE take binary bytes as they come and stop at byte 26
 --- file-escaped bin.dat
 (SETQ OK 1)\r\n\x00\xff(\x00)\x1aafter
---- input
-(SETQ S (OPEN "bin.dat"))
-(READ S)
-(READ S)
-(READ S)
-(READ S)
-(READ S)
-(CLOSE S)
-(SETQ S (OPEN "bin.dat"))
-(READ-LINE S)
-(READ-LINE S)
-(READ-LINE S)
-(CLOSE S)
---- output-escaped
-\r\n
-\r\n
-[1]> STREAM01\r\n
-\r\n
-[2]> (SETQ OK 1)\r\n
-\r\n
-[3]> \r\n
-\r\n
-[4]> \xff\r\n
-\r\n
-[5]> ()\r\n
-\r\n
-[6]> NIL\r\n
-\r\n
-[7]> NIL\r\n
-\r\n
-[8]> STREAM01\r\n
-\r\n
-[9]> "(SETQ OK 1)"\r\n
-\r\n
-[10]> "\x00\xff(\x00)"\r\n
-\r\n
-[11]> NIL\r\n
-\r\n
-[12]> NIL\r\n
-\r\n
+--- session-escaped
+
+
+[1]> (SETQ S (OPEN "bin.dat"))
+STREAM01
+
+[2]> (READ S)
+(SETQ OK 1)
+
+[3]> (READ S)
+
+
+[4]> (READ S)
+\xff
+
+[5]> (READ S)
+()
+
+[6]> (READ S)
+NIL
+
+[7]> (CLOSE S)
+NIL
+
+[8]> (SETQ S (OPEN "bin.dat"))
+STREAM01
+
+[9]> (READ-LINE S)
+"(SETQ OK 1)"
+
+[10]> (READ-LINE S)
+"\x00\xff(\x00)"
+
+[11]> (READ-LINE S)
+NIL
+
+[12]> (CLOSE S)
+NIL
+
 [13]> 
 === bytes 0, 26 and 255 typed at the keyboard
---- input-escaped
-(SETQ A "x\x00y")\n(SETQ B '\xff)\n\x1a(+ 1 2)\nA\n
---- output-escaped
-\r\n
-\r\n
-[1]> "x\x00y"\r\n
-\r\n
-[2]> \xff\r\n
-\r\n
-[3]> 3\r\n
-\r\n
-[4]> "x\x00y"\r\n
-\r\n
+--- session-escaped
+
+
+[1]> (SETQ A "x\x00y")
+"x\x00y"
+
+[2]> (SETQ B '\xff)
+\xff
+
+[3]> \x1a(+ 1 2)
+3
+
+[4]> A
+"x\x00y"
+
 [5]> 
 === a "-c" start whose stream file has disappeared restores everything else
 --- file-escaped temp/$openfil.dat
@@ -90,38 +90,36 @@ gone.txt\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n
 --- file-escaped temp/$func.dat
 (DEFUN TWICE (N)\r\n    (* 2 N))\r\n
 --- args -c
---- input
-KEPT
-(TWICE 4)
-(READ-LINE IN)
---- output-escaped
-Warning : STREAM01 cannot be opened again: gone.txt\r\n
-\r\n
-\r\n
-[7]> 5\r\n
-\r\n
-[8]> 8\r\n
-\r\n
-[9]> \r\n
-Error : Stream STREAM01 is not open\r\n
+--- session
+Warning : STREAM01 cannot be opened again: gone.txt
+
+
+[7]> KEPT
+5
+
+[8]> (TWICE 4)
+8
+
+[9]> (READ-LINE IN)
+
+Error : Stream STREAM01 is not open
 ?..> 
 === a "-c" start whose functions file has disappeared starts afresh and keeps the variables file
 --- file-escaped temp/$globvar.dat
 (SETQ KEPT 5)\r\n
 --- args -c
---- input
-(BOUNDP 'KEPT)
---- output-escaped
-  Tarvo Lisp 1.0  (c) 2005\r\n
-\r\n
-  This interpreter is free software: you may use, copy and share it\r\n
-  under the terms of the licence that comes with it, and it comes without any\r\n
-warranty.\r\n
-Warning : the saved session cannot be restored (.\\temp\\$func.dat is missing); a new session starts\r\n
-\r\n
-\r\n
-[1]> NIL\r\n
-\r\n
+--- session
+  Tarvo Lisp 1.0  (c) 2005
+
+  This interpreter is free software: you may use, copy and share it
+  under the terms of the licence that comes with it, and it comes without any
+warranty.
+Warning : the saved session cannot be restored (.\temp\$func.dat is missing); a new session starts
+
+
+[1]> (BOUNDP 'KEPT)
+NIL
+
 [2]> 
 --- expect-file-escaped temp/$globvar.dat
 (SETQ KEPT 5)\r\n

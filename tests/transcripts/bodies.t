@@ -1,160 +1,154 @@
 # Function bodies, which are analysed when they are defined, against the same
 # forms typed at the prompt: the screen must be the same either way.
 === an operand that writes no value gives the arithmetic nothing, in a body as typed
---- input
-42
-(DEFUN F () (+ 1 (HELP)))
-42
-(F)
-(+ 1 (HELP))
-(DEFUN G () (* 2 (TERPRI)))
-(G)
-(* 2 (TERPRI))
---- output
+--- session
 
 
 [1]> 42
+42
 
-[2]> F
+[2]> (DEFUN F () (+ 1 (HELP)))
+F
 
 [3]> 42
+42
 
-[4]> 
-Error : Numeric type for + Expected
-?..> 
-Error : Numeric type for + Expected
-?..> G
+[4]> (F)
 
-[5]> 
+Error : Numeric type for + Expected
+?..> (+ 1 (HELP))
+
+Error : Numeric type for + Expected
+?..> (DEFUN G () (* 2 (TERPRI)))
+G
+
+[5]> (G)
+
 
 Error : Numeric type for * Expected
-?..> 
+?..> (* 2 (TERPRI))
+
 
 Error : Numeric type for * Expected
 ?..> 
 === a CAR that fails in a body leaves no earlier value behind, as typed
---- input
-(DEFUN F (X) (CAR X))
-7
-(F 5)
-(HELP)
-7
-(CAR 5)
-(HELP)
---- output
+--- session
 
 
-[1]> F
+[1]> (DEFUN F (X) (CAR X))
+F
 
 [2]> 7
+7
 
-[3]> 
+[3]> (F 5)
+
 Error : Parameter of CAR must be a list
-?..> 
+?..> (HELP)
+
 
 [4]> 7
+7
 
-[5]> 
+[5]> (CAR 5)
+
 Error : Parameter of CAR must be a list
-?..> 
+?..> (HELP)
+
 
 [6]> 
 === a LET in a body that fails or is thrown through removes its binding
---- input
-(DEFUN F () (LET ((X 1)) (CAR 5)))
-(F)
-X
-(DEFUN G () (LET ((Y 1)) (THROW 'A 5)))
-(CATCH 'A (G))
-Y
---- output
+--- session
 
 
-[1]> F
+[1]> (DEFUN F () (LET ((X 1)) (CAR 5)))
+F
 
-[2]> 
+[2]> (F)
+
 Error : Parameter of CAR must be a list
-?..> 
+?..> X
+
 Error : Undefined name X
-?..> G
+?..> (DEFUN G () (LET ((Y 1)) (THROW 'A 5)))
+G
 
-[3]> 5
+[3]> (CATCH 'A (G))
+5
 
-[4]> 
+[4]> Y
+
 Error : Undefined name Y
 ?..> 
 === a call with &OPTIONAL or &REST whose body fails removes its parameters
---- input
-(DEFUN G (A &OPTIONAL B) (CAR 5))
-(G 1)
-A
-B
-(G 1 2)
-B
-(DEFUN R (A &REST B) (CAR 5))
-(R 1 2 3)
-A
-B
---- output
+--- session
 
 
-[1]> G
+[1]> (DEFUN G (A &OPTIONAL B) (CAR 5))
+G
 
-[2]> 
+[2]> (G 1)
+
 Error : Parameter of CAR must be a list
-?..> 
+?..> A
+
 Error : Undefined name A
-?..> 
-Error : Undefined name B
-?..> 
-Error : Parameter of CAR must be a list
-?..> 
-Error : Undefined name B
-?..> R
+?..> B
 
-[3]> 
+Error : Undefined name B
+?..> (G 1 2)
+
 Error : Parameter of CAR must be a list
-?..> 
+?..> B
+
+Error : Undefined name B
+?..> (DEFUN R (A &REST B) (CAR 5))
+R
+
+[3]> (R 1 2 3)
+
+Error : Parameter of CAR must be a list
+?..> A
+
 Error : Undefined name A
-?..> 
+?..> B
+
 Error : Undefined name B
 ?..> 
 === the operands of arithmetic in a body keep their order
---- input
-(DEFUN G (X) (- 10 (CAR X)))
-(G '(3))
-(G '(2.5))
-(DEFUN H (X) (- (CAR X) 10))
-(H '(3))
-(H '(2.5))
---- output
+--- session
 
 
-[1]> G
+[1]> (DEFUN G (X) (- 10 (CAR X)))
+G
 
-[2]> 7
+[2]> (G '(3))
+7
 
-[3]>  7.500000000000000E+000
+[3]> (G '(2.5))
+ 7.500000000000000E+000
 
-[4]> H
+[4]> (DEFUN H (X) (- (CAR X) 10))
+H
 
-[5]> -7
+[5]> (H '(3))
+-7
 
-[6]> -7.500000000000000E+000
+[6]> (H '(2.5))
+-7.500000000000000E+000
 
 [7]> 
 === an argument that makes its own function a macro: the call runs the new body with the old parameters
---- input
-(DEFUN F (A) (LIST A 'OLD))
-(F (DEFMACRO F (A) (LIST 'QUOTE A)))
-(F 4)
---- output
+--- session
 
 
-[1]> F
+[1]> (DEFUN F (A) (LIST A 'OLD))
+F
 
-[2]> (QUOTE F)
+[2]> (F (DEFMACRO F (A) (LIST 'QUOTE A)))
+(QUOTE F)
 
-[3]> 4
+[3]> (F 4)
+4
 
 [4]> 

@@ -1,105 +1,106 @@
 # COERCE between numbers, characters, strings and lists.
 === conversions of the matrix and every kind of type argument
---- input
-(COERCE 65 'CHAR)
-(COERCE #\A 'FIXNUM)
-(COERCE 7/2 'FIXNUM)
-(COERCE 2.9 'FIXNUM)
-(COERCE 7/2 'FLOAT)
-(COERCE 5 'RATIO)
-(COERCE 0.5 'RATIO)
-(COERCE "ab" 'LST)
-(COERCE "" 'LST)
-(COERCE '(#\a #\b) 'STRING)
-(COERCE NIL 'STRING)
-(COERCE "ab" 'STRING)
-(COERCE '(#\a 1 #\b 2) 'STRING)
-(COERCE #\A 'CHAR)
-(COERCE 'A 'LST)
-(COERCE 1 'LIST)
-(COERCE 1 'SPEC)
-(COERCE 1 "FIXNUM")
-(COERCE 1)
---- output
+--- session
 
 
-[1]> #\A
+[1]> (COERCE 65 'CHAR)
+#\A
 
-[2]> 65
+[2]> (COERCE #\A 'FIXNUM)
+65
 
-[3]> 3
+[3]> (COERCE 7/2 'FIXNUM)
+3
 
-[4]> 2
+[4]> (COERCE 2.9 'FIXNUM)
+2
 
-[5]>  3.500000000000000E+000
+[5]> (COERCE 7/2 'FLOAT)
+ 3.500000000000000E+000
 
-[6]> 5/1
+[6]> (COERCE 5 'RATIO)
+5/1
 
-[7]> 
+[7]> (COERCE 0.5 'RATIO)
+
 Error : Cannot coerce FLOAT into rational
-?..> (#\a #\b)
+?..> (COERCE "ab" 'LST)
+(#\a #\b)
 
-[8]> ()
+[8]> (COERCE "" 'LST)
+()
 
-[9]> "ab"
+[9]> (COERCE '(#\a #\b) 'STRING)
+"ab"
 
-[10]> ""
+[10]> (COERCE NIL 'STRING)
+""
 
-[11]> 
+[11]> (COERCE "ab" 'STRING)
+
 Error : List Expected
-?..> 
+?..> (COERCE '(#\a 1 #\b 2) 'STRING)
+
 Error : COERCE: Char Expected
 
 Error : COERCE: Char Expected
-?..> 
+?..> (COERCE #\A 'CHAR)
+
 Error : Cannot coerce CHARinto char
-?..> 
+?..> (COERCE 'A 'LST)
+
 Error : IDcannot be coerced to list
-?..> 
+?..> (COERCE 1 'LIST)
+
 Error : Invalid type
-?..> 
+?..> (COERCE 1 'SPEC)
+
 Error : Function COERCE: invalid type
-?..> 
+?..> (COERCE 1 "FIXNUM")
+
 Error : Function COERCE: type identifier Expected
-?..> 
+?..> (COERCE 1)
+
 Error : Function COERCE: missing type parameter
 ?..> 
 === the type form is evaluated and conversions chain
---- input
-(SETQ TY 'FLOAT)
-(COERCE 1/4 TY)
-(COERCE (COERCE "Lisp" 'LST) 'STRING)
-(CAR (COERCE "xyz" 'LST))
-(COERCE (CAR (COERCE "A" 'LST)) 'FIXNUM)
-(COERCE (+ 64 1) 'CHAR)
-(COERCE 321 'CHAR)
-(COERCE (- 0 1.9) 'FIXNUM)
-(COERCE (- 0 7/2) 'FIXNUM)
-(COERCE 4/2 'RATIO)
-(COERCE 1 'FIXNUM (CAR 1))
---- output
+--- session
 
 
-[1]> FLOAT
+[1]> (SETQ TY 'FLOAT)
+FLOAT
 
-[2]>  2.500000000000000E-001
+[2]> (COERCE 1/4 TY)
+ 2.500000000000000E-001
 
-[3]> "Lisp"
+[3]> (COERCE (COERCE "Lisp" 'LST) 'STRING)
+"Lisp"
 
-[4]> #\x
+[4]> (CAR (COERCE "xyz" 'LST))
+#\x
 
-[5]> 65
+[5]> (COERCE (CAR (COERCE "A" 'LST)) 'FIXNUM)
+65
 
-[6]> #\A
+[6]> (COERCE (+ 64 1) 'CHAR)
+#\A
 
-[7]> #\A
+[7]> (COERCE 321 'CHAR)
+#\A
 
-[8]> -1
+[8]> (COERCE (- 0 1.9) 'FIXNUM)
+-1
 
-[9]> -3
+[9]> (COERCE (- 0 7/2) 'FIXNUM)
+-3
 
-[10]> 4/2
+[10]> (COERCE 4/2 'RATIO)
+4/2
 
-[11]> 1
+[11]> (COERCE 1 'FIXNUM (CAR 1))
+1
 
-[12]> 
+[12]> (LIST (COERCE (COERCE 127 'CHAR) 'FIXNUM) (COERCE (COERCE 128 'CHAR) 'FIXNUM) (COERCE (COERCE 200 'CHAR) 'FIXNUM) (COERCE (COERCE 255 'CHAR) 'FIXNUM))
+(127 128 200 255)
+
+[13]> 

@@ -1,91 +1,89 @@
 # The numeric relations, EQ and the string relations.
 === numeric relations compare by value; EQ only symbols, operators and constants
---- input
-(< 2 10)
-(>= 2 2)
-(/= 1 1.0)
-(= 1/2 2/4)
-(< 1/3 0.5)
-(< 1 2 0)
-(= 1)
-(= 'A 1)
-(EQ 'A 1)
-(EQ 'A 'A)
-(EQ '+ '+)
-(EQ 1 1)
-(EQ "A" "A")
-(EQ NIL NIL)
-(EQ 'NIL 'NIL)
-(EQ T T)
-(EQ 'A)
---- output
+--- session
 
 
-[1]> T
+[1]> (< 2 10)
+T
 
-[2]> T
+[2]> (>= 2 2)
+T
 
-[3]> NIL
+[3]> (/= 1 1.0)
+NIL
 
-[4]> T
+[4]> (= 1/2 2/4)
+T
 
-[5]> T
+[5]> (< 1/3 0.5)
+T
 
-[6]> T
+[6]> (< 1 2 0)
+T
 
-[7]> 
+[7]> (= 1)
+
 Error : Two parameters required for binary relations
-?..> 
+?..> (= 'A 1)
+
 Error : Numeric type Expected
-?..> NIL
+?..> (EQ 'A 1)
+NIL
 
-[8]> T
+[8]> (EQ 'A 'A)
+T
 
-[9]> T
+[9]> (EQ '+ '+)
+T
 
-[10]> NIL
+[10]> (EQ 1 1)
+NIL
 
-[11]> NIL
+[11]> (EQ "A" "A")
+NIL
 
-[12]> NIL
+[12]> (EQ NIL NIL)
+NIL
 
-[13]> T
+[13]> (EQ 'NIL 'NIL)
+T
 
-[14]> T
+[14]> (EQ T T)
+T
 
-[15]> 
+[15]> (EQ 'A)
+
 Error : Two parameters required for binary relations
 ?..> 
 === string relations take two literal strings and compare them byte by byte
---- input
-(STRING= "abc" "abc")
-(STRING< "ab" "abc")
-(STRING> "b" "abc")
-(STRING/= "a" "a")
-(STRING< "B" "a")
-(STRING< "a")
-(STRING= "a" "b" "c")
-(SETQ X "a")
-(STRING= X "a")
---- output
+--- session
 
 
-[1]> T
+[1]> (STRING= "abc" "abc")
+T
 
-[2]> T
+[2]> (STRING< "ab" "abc")
+T
 
-[3]> T
+[3]> (STRING> "b" "abc")
+T
 
-[4]> NIL
+[4]> (STRING/= "a" "a")
+NIL
 
-[5]> T
+[5]> (STRING< "B" "a")
+T
 
-[6]> 
+[6]> (STRING< "a")
+
 Error : Function STRING=: Two parameters Expected
-?..> 
-Error : Function STRING=: Two parameters Expected
-?..> "a"
+?..> (STRING= "a" "b" "c")
 
-[7]> 
+Error : Function STRING=: Two parameters Expected
+?..> (SETQ X "a")
+"a"
+
+[7]> (STRING= X "a")
+
 Error : Function STRING=: String parameters Expected
 ?..> 

@@ -1,63 +1,61 @@
 # The desktop file: INIT-FILE, SAVE-FUNC and SF, WRITE-FUNC.
 === WRITE-FUNC shows the definition text on the screen and leaves the value alone
---- input
-(DEFUN SQUARE (X) (* X X))
-(WRITE-FUNC 'SQUARE)
-(DEFMACRO M (X) (LIST 'CAR X))
-(WRITE-FUNC 'M)
---- output
+--- session
 
 
-[1]> SQUARE
+[1]> (DEFUN SQUARE (X) (* X X))
+SQUARE
 
-[2]> (DEFUN SQUARE (X)
+[2]> (WRITE-FUNC 'SQUARE)
+(DEFUN SQUARE (X)
     (* X X))
 SQUARE
 
-[3]> M
+[3]> (DEFMACRO M (X) (LIST 'CAR X))
+M
 
-[4]> (DEFMACRO M (X)
+[4]> (WRITE-FUNC 'M)
+(DEFMACRO M (X)
     (LIST (QUOTE CAR) X))
 M
 
 [5]> 
 === SAVE-FUNC and SF append to the desktop file, which loads back into the same definitions
---- input
-(DEFUN SQUARE (X) (* X X))
-(DEFUN CUBE (X) (* X (SQUARE X)))
-(SETQ D (INIT-FILE "desk.lsp"))
-(SAVE-FUNC 'SQUARE)
-(SF 'CUBE)
-(CLOSE D)
-(DEFUN SQUARE (X) (+ 0 0))
-(DEFUN CUBE (X) (+ 0 0))
-(LOAD 'desk.lsp)
-(CUBE 3)
---- output
+--- session
 
 
-[1]> SQUARE
+[1]> (DEFUN SQUARE (X) (* X X))
+SQUARE
 
-[2]> CUBE
+[2]> (DEFUN CUBE (X) (* X (SQUARE X)))
+CUBE
 
-[3]> STREAM01
+[3]> (SETQ D (INIT-FILE "desk.lsp"))
+STREAM01
 
-[4]> ci sono
+[4]> (SAVE-FUNC 'SQUARE)
+ci sono
 T
 
-[5]> ci sono
+[5]> (SF 'CUBE)
+ci sono
 T
 
-[6]> NIL
+[6]> (CLOSE D)
+NIL
 
-[7]> SQUARE
+[7]> (DEFUN SQUARE (X) (+ 0 0))
+SQUARE
 
-[8]> CUBE
+[8]> (DEFUN CUBE (X) (+ 0 0))
+CUBE
 
-[9]> DESK.LSP Loaded
+[9]> (LOAD 'desk.lsp)
+DESK.LSP Loaded
 T
 
-[10]> 27
+[10]> (CUBE 3)
+27
 
 [11]> 
 --- expect-file desk.lsp
@@ -68,163 +66,157 @@ T
 === INIT-FILE on an existing file appends after its content
 --- file desk.lsp
 ; kept
---- input
-(DEFUN ONE () (+ 0 1))
-(INIT-FILE "desk.lsp")
-(SAVE-FUNC 'ONE)
---- output
+--- session
 
 
-[1]> ONE
+[1]> (DEFUN ONE () (+ 0 1))
+ONE
 
-[2]> STREAM01
+[2]> (INIT-FILE "desk.lsp")
+STREAM01
 
-[3]> ci sono
+[3]> (SAVE-FUNC 'ONE)
+ci sono
 T
 
 [4]> 
 --- expect-file-escaped desk.lsp
 ; kept\n(DEFUN ONE ()\r\n    (+ 0 1))\r\n
 === SAVE-FUNC errors write nothing and yield NIL
---- input
-(DEFUN ONE () (+ 0 1))
-(SAVE-FUNC 'ONE)
-(INIT-FILE "desk.lsp")
-(SAVE-FUNC 'NOSUCH)
-(SAVE-FUNC)
-(SAVE-FUNC 5)
-*
---- output
+--- session
 
 
-[1]> ONE
+[1]> (DEFUN ONE () (+ 0 1))
+ONE
 
-[2]> 
+[2]> (SAVE-FUNC 'ONE)
+
 Error : Please set desktop file with INIT-FILE before using SAVE-FUNC
-?..> STREAM01
+?..> (INIT-FILE "desk.lsp")
+STREAM01
 
-[3]> 
+[3]> (SAVE-FUNC 'NOSUCH)
+
 Error : Function SAVE-FUNC: Unknown function name
-?..> 
+?..> (SAVE-FUNC)
+
 Error : Function SAVE-FUNC: Parameter Expected
-?..> 
+?..> (SAVE-FUNC 5)
+
 Error : Function SAVE-FUNC: Function Identifier Expected
-?..> STREAM01
+?..> *
+STREAM01
 
 [4]> 
 --- expect-file desk.lsp
 === INIT-FILE checks its argument as written
---- input
-(INIT-FILE desk)
-(INIT-FILE "a.lsp" "b.lsp")
-(INIT-FILE "a.lsp")
-(INIT-FILE "a.lsp")
---- output
+--- session
 
 
-[1]> 
+[1]> (INIT-FILE desk)
+
 Error : Function INIT-FILE: Filename Expected
-?..> 
-Error : Function INIT-FILE: Too Many Parameters
-?..> STREAM01
+?..> (INIT-FILE "a.lsp" "b.lsp")
 
-[2]> 
+Error : Function INIT-FILE: Too Many Parameters
+?..> (INIT-FILE "a.lsp")
+STREAM01
+
+[2]> (INIT-FILE "a.lsp")
+
 Error : File a.lspis already open
 ?..> 
 === a closed desktop is reported instead of swallowing the definition
---- input
-(DEFUN ONE () (+ 0 1))
-(INIT-FILE "desk.lsp")
-(CLOSE STREAM01)
-(SAVE-FUNC 'ONE)
---- output
+--- session
 
 
-[1]> ONE
+[1]> (DEFUN ONE () (+ 0 1))
+ONE
 
-[2]> STREAM01
+[2]> (INIT-FILE "desk.lsp")
+STREAM01
 
-[3]> NIL
+[3]> (CLOSE STREAM01)
+NIL
 
-[4]> 
+[4]> (SAVE-FUNC 'ONE)
+
 Error : Function SAVE-FUNC: The desktop file is closed; set it again with INIT-FILE
 ?..> 
 === WRITE-FUNC to a stream, and its errors
---- input
-(DEFUN ONE () (+ 0 1))
-(SETQ S (OPEN "out.lsp" :DIRECTION :OUTPUT))
-(WRITE-FUNC 'ONE S)
-(WRITE-FUNC 'NOSUCH)
-(WRITE-FUNC 5)
-(WRITE-FUNC 'ONE 5)
-(WRITE-FUNC)
-(CLOSE S)
-(WRITE-FUNC 'ONE S)
---- output
+--- session
 
 
-[1]> ONE
+[1]> (DEFUN ONE () (+ 0 1))
+ONE
 
-[2]> STREAM01
+[2]> (SETQ S (OPEN "out.lsp" :DIRECTION :OUTPUT))
+STREAM01
 
-[3]> STREAM01
+[3]> (WRITE-FUNC 'ONE S)
+STREAM01
 
-[4]> 
+[4]> (WRITE-FUNC 'NOSUCH)
+
 Error : Function WRITE-FUNC: Unknown function name
-?..> 
-Error : Function WRITE-FUNC: Identifier Expected
-?..> 
-Error : Function WRITE-FUNC: File identifier Expected
-?..> 
-Error : Function WRITE-FUNC: Identifier Expected
-?..> NIL
+?..> (WRITE-FUNC 5)
 
-[5]> 
+Error : Function WRITE-FUNC: Identifier Expected
+?..> (WRITE-FUNC 'ONE 5)
+
+Error : Function WRITE-FUNC: File identifier Expected
+?..> (WRITE-FUNC)
+
+Error : Function WRITE-FUNC: Identifier Expected
+?..> (CLOSE S)
+NIL
+
+[5]> (WRITE-FUNC 'ONE S)
+
 Error : Function WRITE-FUNC: Stream STREAM01 is not open for output
 ?..> 
 --- expect-file out.lsp
 (DEFUN ONE ()
     (+ 0 1))
 === a definition holding a float or a negative number is saved so that it loads back the same
---- input
-(DEFUN AREA (R) (* 0.30000000000000004 R))
-(DEFUN NEG () (LIST (- 0 5) "q"))
-(INIT-FILE "desk.lsp")
-(SF 'AREA)
-(SF 'NEG)
-(CLOSE STREAM01)
-(DEFUN AREA (R) (+ 0 0))
-(DEFUN NEG () (+ 0 0))
-(LOAD 'desk.lsp)
-(= (AREA 10) (* 0.30000000000000004 10))
-(WRITE-FUNC 'NEG)
---- output
+--- session
 
 
-[1]> AREA
+[1]> (DEFUN AREA (R) (* 0.30000000000000004 R))
+AREA
 
-[2]> NEG
+[2]> (DEFUN NEG () (LIST (- 0 5) "q"))
+NEG
 
-[3]> STREAM01
+[3]> (INIT-FILE "desk.lsp")
+STREAM01
 
-[4]> ci sono
+[4]> (SF 'AREA)
+ci sono
 T
 
-[5]> ci sono
+[5]> (SF 'NEG)
+ci sono
 T
 
-[6]> NIL
+[6]> (CLOSE STREAM01)
+NIL
 
-[7]> AREA
+[7]> (DEFUN AREA (R) (+ 0 0))
+AREA
 
-[8]> NEG
+[8]> (DEFUN NEG () (+ 0 0))
+NEG
 
-[9]> DESK.LSP Loaded
+[9]> (LOAD 'desk.lsp)
+DESK.LSP Loaded
 T
 
-[10]> T
+[10]> (= (AREA 10) (* 0.30000000000000004 10))
+T
 
-[11]> (DEFUN NEG ()
+[11]> (WRITE-FUNC 'NEG)
+(DEFUN NEG ()
     (LIST (- 0 5) "q"))
 T
 
@@ -235,28 +227,27 @@ T
 (DEFUN NEG ()
     (LIST (- 0 5) "q"))
 === a definition written to a stream is in its file for a read or a LOAD later in the same form
---- input
-(DEFUN SQ (X) (* X X))
-(OPEN "defs.lsp" :DIRECTION :OUTPUT)
-(SETQ IN (OPEN "DEFS.LSP"))
-(LIST (WRITE-FUNC (QUOTE SQ) STREAM01) (READ-LINE IN) (READ-LINE IN))
-(LIST (DEFUN SQ (X) (+ X X)) (WRITE-FUNC (QUOTE SQ) STREAM01) (DEFUN SQ (X) (- X X)) (LOAD (QUOTE DEFS.LSP)))
-(SQ 3)
---- output
+--- session
 
 
-[1]> SQ
+[1]> (DEFUN SQ (X) (* X X))
+SQ
 
-[2]> STREAM01
+[2]> (OPEN "defs.lsp" :DIRECTION :OUTPUT)
+STREAM01
 
-[3]> STREAM02
+[3]> (SETQ IN (OPEN "DEFS.LSP"))
+STREAM02
 
-[4]> ( "(DEFUN SQ (X)" "    (* X X))")
+[4]> (LIST (WRITE-FUNC (QUOTE SQ) STREAM01) (READ-LINE IN) (READ-LINE IN))
+( "(DEFUN SQ (X)" "    (* X X))")
 
-[5]> DEFS.LSP Loaded
+[5]> (LIST (DEFUN SQ (X) (+ X X)) (WRITE-FUNC (QUOTE SQ) STREAM01) (DEFUN SQ (X) (- X X)) (LOAD (QUOTE DEFS.LSP)))
+DEFS.LSP Loaded
 (SQ  SQ T)
 
-[6]> 6
+[6]> (SQ 3)
+6
 
 [7]> 
 --- expect-file defs.lsp

@@ -1,48 +1,47 @@
 # OPEN and CLOSE, the stream-id table, writing, appending and reading files back,
 # DOS paths, and file operations that fail.
 === a program writes a file, appends to it and reads it back line by line
---- input
-(OPEN "NEW.TXT" :DIRECTION :OUTPUT)
-(WRITE-LINE "x" STREAM01)
-(CLOSE STREAM01)
-(SETQ S (OPEN "NEW.TXT" :DIRECTION :OUTPUT))
-(WRITE (QUOTE (A B)) :STREAM S)
-(WRITE "two words" :STREAM S)
-(CLOSE S)
-(SETQ IN (OPEN "NEW.TXT"))
-(READ-LINE IN)
-(READ-LINE IN)
-(READ-LINE IN)
-(READ-LINE IN)
-(CLOSE IN)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "NEW.TXT" :DIRECTION :OUTPUT)
+STREAM01
 
-[2]> NIL
+[2]> (WRITE-LINE "x" STREAM01)
+NIL
 
-[3]> NIL
+[3]> (CLOSE STREAM01)
+NIL
 
-[4]> STREAM01
+[4]> (SETQ S (OPEN "NEW.TXT" :DIRECTION :OUTPUT))
+STREAM01
 
-[5]> T
+[5]> (WRITE (QUOTE (A B)) :STREAM S)
+T
 
-[6]> T
+[6]> (WRITE "two words" :STREAM S)
+T
 
-[7]> NIL
+[7]> (CLOSE S)
+NIL
 
-[8]> STREAM01
+[8]> (SETQ IN (OPEN "NEW.TXT"))
+STREAM01
 
-[9]> "x"
+[9]> (READ-LINE IN)
+"x"
 
-[10]> "(A B)"
+[10]> (READ-LINE IN)
+"(A B)"
 
-[11]> ""two words""
+[11]> (READ-LINE IN)
+""two words""
 
-[12]> NIL
+[12]> (READ-LINE IN)
+NIL
 
-[13]> NIL
+[13]> (CLOSE IN)
+NIL
 
 [14]> 
 --- expect-file NEW.TXT
@@ -53,18 +52,17 @@ x
 --- file-escaped old.txt
 first line\n
 second line without end
---- input
-(OPEN "old.txt" :DIRECTION :OUTPUT)
-(WRITE-LINE "added" STREAM01)
-(CLOSE STREAM01)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "old.txt" :DIRECTION :OUTPUT)
+STREAM01
 
-[2]> NIL
+[2]> (WRITE-LINE "added" STREAM01)
+NIL
 
-[3]> NIL
+[3]> (CLOSE STREAM01)
+NIL
 
 [4]> 
 --- expect-file-escaped old.txt
@@ -72,30 +70,29 @@ first line\n
 second line without endadded\r\n
 
 === a missing file: an error, or NIL with :PROBE and :IF-DOES-NOT-EXIST :CREATE, and nothing created; output creates it
---- input
-(OPEN "MISSING.TXT")
-(OPEN "MISSING.TXT" :DIRECTION :PROBE)
-(OPEN "MISSING.TXT" :IF-DOES-NOT-EXIST :CREATE)
-(OPEN "MISSING.TXT")
-(OPEN "MISSING.TXT" :DIRECTION :PROBE :DIRECTION :OUTPUT)
-(CLOSE STREAM01)
-(OPEN "MISSING.TXT" :DIRECTION :PROBE)
---- output
+--- session
 
 
-[1]> 
+[1]> (OPEN "MISSING.TXT")
+
 Error : File not found
-?..> NIL
+?..> (OPEN "MISSING.TXT" :DIRECTION :PROBE)
+NIL
 
-[2]> NIL
+[2]> (OPEN "MISSING.TXT" :IF-DOES-NOT-EXIST :CREATE)
+NIL
 
-[3]> 
+[3]> (OPEN "MISSING.TXT")
+
 Error : File not found
-?..> STREAM01
+?..> (OPEN "MISSING.TXT" :DIRECTION :PROBE :DIRECTION :OUTPUT)
+STREAM01
 
-[4]> NIL
+[4]> (CLOSE STREAM01)
+NIL
 
-[5]> STREAM01
+[5]> (OPEN "MISSING.TXT" :DIRECTION :PROBE)
+STREAM01
 
 [6]> 
 --- expect-file-escaped MISSING.TXT
@@ -105,135 +102,133 @@ Error : File not found
 b
 --- file c.txt
 c
---- input
-(OPEN "a.txt" :DIRECTION :INPUT)
-(OPEN "b.txt" :IF-DOES-NOT-EXIST :CREATE :DIRECTION :INPUT)
-(OPEN "c.txt" :foo)
-(OPEN "d.txt" :DIRECTION)
-(OPEN "d.txt" :DIRECTION 5)
-(OPEN "d.txt" 5)
-(OPEN "d.txt" :IF-DOES-NOT-EXIST)
-(OPEN "d.txt" :IF-DOES-NOT-EXIST :NO)
-(OPEN d.txt)
-(SETQ N "c.txt")
-(OPEN N)
-(OPEN)
-(OPEN "d.txt" :direction :output)
---- output
+--- session
 
 
-[1]> 
+[1]> (OPEN "a.txt" :DIRECTION :INPUT)
+
 Error : Invalid keyword
-?..> STREAM02
+?..> (OPEN "b.txt" :IF-DOES-NOT-EXIST :CREATE :DIRECTION :INPUT)
+STREAM02
 
-[2]> STREAM03
+[2]> (OPEN "c.txt" :foo)
+STREAM03
 
-[3]> 
+[3]> (OPEN "d.txt" :DIRECTION)
+
 Error : OPEN: Keyword Expected
-?..> 
+?..> (OPEN "d.txt" :DIRECTION 5)
+
 Error : OPEN: Keyword Expected
-?..> 
+?..> (OPEN "d.txt" 5)
+
 Error : Function OPEN: Keyword Expected
-?..> 
-Error : OPEN: KEYWORD Expected
-?..> 
-Error : :CREATE Expected
-?..> 
-Error : Function OPEN: Filename Expected
-?..> "c.txt"
+?..> (OPEN "d.txt" :IF-DOES-NOT-EXIST)
 
-[4]> 
+Error : OPEN: KEYWORD Expected
+?..> (OPEN "d.txt" :IF-DOES-NOT-EXIST :NO)
+
+Error : :CREATE Expected
+?..> (OPEN d.txt)
+
 Error : Function OPEN: Filename Expected
-?..> 
+?..> (SETQ N "c.txt")
+"c.txt"
+
+[4]> (OPEN N)
+
 Error : Function OPEN: Filename Expected
-?..> STREAM04
+?..> (OPEN)
+
+Error : Function OPEN: Filename Expected
+?..> (OPEN "d.txt" :direction :output)
+STREAM04
 
 [5]> 
 === stream ids: twenty names, the twenty-first refused, reuse after CLOSE only by name
---- input
-(OPEN "f1" :DIRECTION :OUTPUT)
-(OPEN "f2" :DIRECTION :OUTPUT)
-(OPEN "f3" :DIRECTION :OUTPUT)
-(OPEN "f4" :DIRECTION :OUTPUT)
-(OPEN "f5" :DIRECTION :OUTPUT)
-(OPEN "f6" :DIRECTION :OUTPUT)
-(OPEN "f7" :DIRECTION :OUTPUT)
-(OPEN "f8" :DIRECTION :OUTPUT)
-(OPEN "f9" :DIRECTION :OUTPUT)
-(OPEN "f10" :DIRECTION :OUTPUT)
-(OPEN "f11" :DIRECTION :OUTPUT)
-(OPEN "f12" :DIRECTION :OUTPUT)
-(OPEN "f13" :DIRECTION :OUTPUT)
-(OPEN "f14" :DIRECTION :OUTPUT)
-(OPEN "f15" :DIRECTION :OUTPUT)
-(OPEN "f16" :DIRECTION :OUTPUT)
-(OPEN "f17" :DIRECTION :OUTPUT)
-(OPEN "f18" :DIRECTION :OUTPUT)
-(OPEN "f19" :DIRECTION :OUTPUT)
-(OPEN "f20" :DIRECTION :OUTPUT)
-(OPEN "f21" :DIRECTION :OUTPUT)
-(OPEN "f5" :DIRECTION :OUTPUT)
-(CLOSE STREAM05)
-(OPEN "f5" :DIRECTION :OUTPUT)
-(CLOSE STREAM20)
-(OPEN "f21" :DIRECTION :OUTPUT)
-(OPEN "f20" :DIRECTION :OUTPUT)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "f1" :DIRECTION :OUTPUT)
+STREAM01
 
-[2]> STREAM02
+[2]> (OPEN "f2" :DIRECTION :OUTPUT)
+STREAM02
 
-[3]> STREAM03
+[3]> (OPEN "f3" :DIRECTION :OUTPUT)
+STREAM03
 
-[4]> STREAM04
+[4]> (OPEN "f4" :DIRECTION :OUTPUT)
+STREAM04
 
-[5]> STREAM05
+[5]> (OPEN "f5" :DIRECTION :OUTPUT)
+STREAM05
 
-[6]> STREAM06
+[6]> (OPEN "f6" :DIRECTION :OUTPUT)
+STREAM06
 
-[7]> STREAM07
+[7]> (OPEN "f7" :DIRECTION :OUTPUT)
+STREAM07
 
-[8]> STREAM08
+[8]> (OPEN "f8" :DIRECTION :OUTPUT)
+STREAM08
 
-[9]> STREAM09
+[9]> (OPEN "f9" :DIRECTION :OUTPUT)
+STREAM09
 
-[10]> STREAM10
+[10]> (OPEN "f10" :DIRECTION :OUTPUT)
+STREAM10
 
-[11]> STREAM11
+[11]> (OPEN "f11" :DIRECTION :OUTPUT)
+STREAM11
 
-[12]> STREAM12
+[12]> (OPEN "f12" :DIRECTION :OUTPUT)
+STREAM12
 
-[13]> STREAM13
+[13]> (OPEN "f13" :DIRECTION :OUTPUT)
+STREAM13
 
-[14]> STREAM14
+[14]> (OPEN "f14" :DIRECTION :OUTPUT)
+STREAM14
 
-[15]> STREAM15
+[15]> (OPEN "f15" :DIRECTION :OUTPUT)
+STREAM15
 
-[16]> STREAM16
+[16]> (OPEN "f16" :DIRECTION :OUTPUT)
+STREAM16
 
-[17]> STREAM17
+[17]> (OPEN "f17" :DIRECTION :OUTPUT)
+STREAM17
 
-[18]> STREAM18
+[18]> (OPEN "f18" :DIRECTION :OUTPUT)
+STREAM18
 
-[19]> STREAM19
+[19]> (OPEN "f19" :DIRECTION :OUTPUT)
+STREAM19
 
-[20]> STREAM20
+[20]> (OPEN "f20" :DIRECTION :OUTPUT)
+STREAM20
 
-[21]> 
+[21]> (OPEN "f21" :DIRECTION :OUTPUT)
+
 Error : Too many open files
-?..> 
+?..> (OPEN "f5" :DIRECTION :OUTPUT)
+
 Error : File f5is already open
-?..> NIL
+?..> (CLOSE STREAM05)
+NIL
 
-[22]> STREAM05
+[22]> (OPEN "f5" :DIRECTION :OUTPUT)
+STREAM05
 
-[23]> NIL
+[23]> (CLOSE STREAM20)
+NIL
 
-[24]> 
+[24]> (OPEN "f21" :DIRECTION :OUTPUT)
+
 Error : Too many open files
-?..> STREAM20
+?..> (OPEN "f20" :DIRECTION :OUTPUT)
+STREAM20
 
 [25]> 
 === after A and B, closing A leaves its id reserved: C gets the third; two names in different case are two streams
@@ -241,139 +236,136 @@ Error : Too many open files
 lower
 --- file DATA.TXT
 UPPER
---- input
-(OPEN "A.TXT" :DIRECTION :OUTPUT)
-(OPEN "B.TXT" :DIRECTION :OUTPUT)
-(CLOSE STREAM01)
-(OPEN "C.TXT" :DIRECTION :OUTPUT)
-(OPEN "A.TXT" :DIRECTION :OUTPUT)
-(OPEN "A.TXT" :DIRECTION :OUTPUT)
-(OPEN "data.txt")
-(OPEN "DATA.TXT")
-(READ-LINE STREAM04)
-(READ-LINE STREAM05)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "A.TXT" :DIRECTION :OUTPUT)
+STREAM01
 
-[2]> STREAM02
+[2]> (OPEN "B.TXT" :DIRECTION :OUTPUT)
+STREAM02
 
-[3]> NIL
+[3]> (CLOSE STREAM01)
+NIL
 
-[4]> STREAM03
+[4]> (OPEN "C.TXT" :DIRECTION :OUTPUT)
+STREAM03
 
-[5]> STREAM01
+[5]> (OPEN "A.TXT" :DIRECTION :OUTPUT)
+STREAM01
 
-[6]> 
+[6]> (OPEN "A.TXT" :DIRECTION :OUTPUT)
+
 Error : File A.TXTis already open
-?..> STREAM04
+?..> (OPEN "data.txt")
+STREAM04
 
-[7]> STREAM05
+[7]> (OPEN "DATA.TXT")
+STREAM05
 
-[8]> "lower"
+[8]> (READ-LINE STREAM04)
+"lower"
 
-[9]> "UPPER"
+[9]> (READ-LINE STREAM05)
+"UPPER"
 
 [10]> 
 === closed, unknown and wrong-way streams are refused with an error; the session goes on
 --- file in.txt
 line
---- input
-(OPEN "in.txt")
-(OPEN "out.txt" :DIRECTION :OUTPUT)
-(WRITE-LINE "no" STREAM01)
-(WRITE 5 :STREAM STREAM01)
-(FORMAT STREAM01 "no")
-(EVAL (LIST (QUOTE FORMAT) STREAM01 "no"))
-(READ-LINE STREAM02)
-(READ STREAM02)
-(CLOSE STREAM02)
-(CLOSE STREAM02)
-(WRITE-LINE "late" STREAM02)
-(READ-LINE STREAM77)
-(WRITE 1 :STREAM STREAM77)
-(CLOSE STREAM77)
-(CLOSE 5)
-(CLOSE)
-(READ-LINE STREAM01)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "in.txt")
+STREAM01
 
-[2]> STREAM02
+[2]> (OPEN "out.txt" :DIRECTION :OUTPUT)
+STREAM02
 
-[3]> 
+[3]> (WRITE-LINE "no" STREAM01)
+
 Error : Stream STREAM01 is not open for output
-?..> 
+?..> (WRITE 5 :STREAM STREAM01)
+
 Error : Stream STREAM01 is not open for output
-?..> 
+?..> (FORMAT STREAM01 "no")
+
 Error : Function FORMAT: File ID Expected
-?..> 
-Error : Stream STREAM01 is not open for output
-?..> 
-Error : Stream STREAM02 is not open for input
-?..> 
-Error : Stream STREAM02 is not open for input
-?..> NIL
+?..> (EVAL (LIST (QUOTE FORMAT) STREAM01 "no"))
 
-[4]> 
+Error : Stream STREAM01 is not open for output
+?..> (READ-LINE STREAM02)
+
+Error : Stream STREAM02 is not open for input
+?..> (READ STREAM02)
+
+Error : Stream STREAM02 is not open for input
+?..> (CLOSE STREAM02)
+NIL
+
+[4]> (CLOSE STREAM02)
+
 Error : Stream STREAM02 is not open
-?..> 
+?..> (WRITE-LINE "late" STREAM02)
+
 Error : Stream STREAM02 is not open
-?..> 
+?..> (READ-LINE STREAM77)
+
 Error : Unknown stream STREAM77
-?..> 
+?..> (WRITE 1 :STREAM STREAM77)
+
 Error : Unknown stream STREAM77
-?..> 
+?..> (CLOSE STREAM77)
+
 Error : Unknown stream STREAM77
-?..> 
+?..> (CLOSE 5)
+
 Error : Function CLOSE: File Identifier Expected
-?..> 
+?..> (CLOSE)
+
 Error : Function CLOSE: File Identifier Expected
-?..> "line"
+?..> (READ-LINE STREAM01)
+"line"
 
 [5]> 
 --- expect-file-escaped out.txt
 
 === a folder given as a file and a full disk are reported, not taken for success
---- input
-(OPEN "temp" :DIRECTION :OUTPUT)
-(OPEN "temp")
-(OPEN "/dev/full" :DIRECTION :OUTPUT)
-(WRITE-LINE "lost" STREAM02)
-(WRITE 5 :STREAM STREAM02)
-(EVAL (LIST (QUOTE FORMAT) STREAM02 "x"))
-(SETQ L NIL)
-(DOTIMES (I 20000) (SETQ L (CONS I L)))
-(WRITE L :STREAM STREAM02)
-(CLOSE STREAM02)
-(+ 1 2)
---- output
+--- session
 
 
-[1]> 
+[1]> (OPEN "temp" :DIRECTION :OUTPUT)
+
 Error : Cannot open file temp: Is a directory
-?..> 
+?..> (OPEN "temp")
+
 Error : Cannot open file temp: Is a directory
-?..> STREAM02
+?..> (OPEN "/dev/full" :DIRECTION :OUTPUT)
+STREAM02
 
-[2]> 
-Error : Cannot write to file /dev/full: No space left on device
-?..> 
-Error : Cannot write to file /dev/full: No space left on device
-?..> 
-Error : Cannot write to file /dev/full: No space left on device
-?..> ()
+[2]> (WRITE-LINE "lost" STREAM02)
 
-[3]> NIL
-
-[4]> 
 Error : Cannot write to file /dev/full: No space left on device
-?..> NIL
+?..> (WRITE 5 :STREAM STREAM02)
 
-[5]> 3
+Error : Cannot write to file /dev/full: No space left on device
+?..> (EVAL (LIST (QUOTE FORMAT) STREAM02 "x"))
+
+Error : Cannot write to file /dev/full: No space left on device
+?..> (SETQ L NIL)
+()
+
+[3]> (DOTIMES (I 20000) (SETQ L (CONS I L)))
+NIL
+
+[4]> (WRITE L :STREAM STREAM02)
+
+Error : Cannot write to file /dev/full: No space left on device
+?..> (CLOSE STREAM02)
+NIL
+
+[5]> (+ 1 2)
+3
 
 [6]> 
 === DOS paths: a backslash separates and an existing name is found in any letter case; new files keep the case written
@@ -381,36 +373,35 @@ Error : Cannot write to file /dev/full: No space left on device
 saved
 --- file Notes.Txt
 notes
---- input
-(OPEN ".\temp\$GlobVar.dat")
-(READ-LINE STREAM01)
-(OPEN "NOTES.TXT")
-(READ-LINE STREAM02)
-(OPEN "TEMP\New.Txt" :DIRECTION :OUTPUT)
-(WRITE-LINE "new" STREAM03)
-(CLOSE STREAM03)
-(OPEN "notes.txt" :DIRECTION :OUTPUT)
-(WRITE-LINE "more" STREAM04)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN ".\temp\$GlobVar.dat")
+STREAM01
 
-[2]> "saved"
+[2]> (READ-LINE STREAM01)
+"saved"
 
-[3]> STREAM02
+[3]> (OPEN "NOTES.TXT")
+STREAM02
 
-[4]> "notes"
+[4]> (READ-LINE STREAM02)
+"notes"
 
-[5]> STREAM03
+[5]> (OPEN "TEMP\New.Txt" :DIRECTION :OUTPUT)
+STREAM03
 
-[6]> NIL
+[6]> (WRITE-LINE "new" STREAM03)
+NIL
 
-[7]> NIL
+[7]> (CLOSE STREAM03)
+NIL
 
-[8]> STREAM04
+[8]> (OPEN "notes.txt" :DIRECTION :OUTPUT)
+STREAM04
 
-[9]> NIL
+[9]> (WRITE-LINE "more" STREAM04)
+NIL
 
 [10]> 
 --- expect-file temp/New.Txt
@@ -420,21 +411,20 @@ notes\n
 more\r\n
 
 === what is written reaches the disk without CLOSE when the session ends
---- input
-(OPEN "kept.txt" :DIRECTION :OUTPUT)
-(WRITE-LINE "one" STREAM01)
-(WRITE 2 :STREAM STREAM01)
-(EVAL (LIST (QUOTE FORMAT) STREAM01 "~D" 4))
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "kept.txt" :DIRECTION :OUTPUT)
+STREAM01
 
-[2]> NIL
+[2]> (WRITE-LINE "one" STREAM01)
+NIL
 
-[3]> T
+[3]> (WRITE 2 :STREAM STREAM01)
+T
 
-[4]> NIL
+[4]> (EVAL (LIST (QUOTE FORMAT) STREAM01 "~D" 4))
+NIL
 
 [5]> 
 --- expect-file kept.txt

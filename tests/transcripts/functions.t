@@ -1,481 +1,465 @@
 # Functions and macros: DEFUN, DEFMACRO, LAMBDA, calls and the parameter binder.
 === a definition yields its name; a call binds the parameter and checks the count
---- input
-(DEFUN SQ (X) (* X X))
-(SQ 3)
-(SQ)
-(SQ 1 2)
-(NOPE 1)
---- output
+--- session
 
 
-[1]> SQ
+[1]> (DEFUN SQ (X) (* X X))
+SQ
 
-[2]> 9
+[2]> (SQ 3)
+9
 
-[3]> 
+[3]> (SQ)
+
 Error : Too few params
-?..> 
+?..> (SQ 1 2)
+
 Error : Too many params
-?..> 
+?..> (NOPE 1)
+
 Error : Undefined function NOPE
 ?..> 
 === malformed definitions are refused and leave the old definition in place
---- input
-(DEFUN F () (LIST 1))
-(DEFUN F (X) X)
-(DEFUN F NIL (+ 1 1))
-(DEFUN 5 () (LIST 1))
-(DEFUN T () (LIST 1))
-(DEFUN CAR () (LIST 1))
-(DEFUN F (X))
-(DEFUN F)
-(F)
-(DEFUN F () (+ 1 1))
-(F)
---- output
+--- session
 
 
-[1]> F
+[1]> (DEFUN F () (LIST 1))
+F
 
-[2]> 
+[2]> (DEFUN F (X) X)
+
 Error : Third parameter of DEFUN must be a list
-?..> 
+?..> (DEFUN F NIL (+ 1 1))
+
 Error : Second parameter of DEFUN must be parameter list
-?..> 
-Error : First parameter of DEFUN must be the function identifier
-?..> 
-Error : First parameter of DEFUN must be the function identifier
-?..> 
-Error : First parameter of DEFUN must be the function identifier
-?..> 
-Error : DEFUN needs three parameters
-?..> 
-Error : DEFUN needs three parameters
-?..> (1)
+?..> (DEFUN 5 () (LIST 1))
 
-[3]> F
+Error : First parameter of DEFUN must be the function identifier
+?..> (DEFUN T () (LIST 1))
 
-[4]> 2
+Error : First parameter of DEFUN must be the function identifier
+?..> (DEFUN CAR () (LIST 1))
+
+Error : First parameter of DEFUN must be the function identifier
+?..> (DEFUN F (X))
+
+Error : DEFUN needs three parameters
+?..> (DEFUN F)
+
+Error : DEFUN needs three parameters
+?..> (F)
+(1)
+
+[3]> (DEFUN F () (+ 1 1))
+F
+
+[4]> (F)
+2
 
 [5]> 
 === the body is one form; anything after it is ignored
---- input
-(DEFUN F (X) (PRINT X) (PRINT 2))
-(F 7)
---- output
+--- session
 
 
-[1]> F
+[1]> (DEFUN F (X) (PRINT X) (PRINT 2))
+F
 
-[2]> 7
+[2]> (F 7)
+7
 
 
 [3]> 
 === a redefinition replaces parameters and body, and may turn a function into a macro and back
---- input
-(DEFUN M (X) (LIST X X))
-(M 1)
-(DEFMACRO M (X) (LIST 'CAR X))
-(M '(5 6))
-(DEFUN M (A B) (+ A B))
-(M 2 3)
---- output
+--- session
 
 
-[1]> M
+[1]> (DEFUN M (X) (LIST X X))
+M
 
-[2]> (1 1)
+[2]> (M 1)
+(1 1)
 
-[3]> M
+[3]> (DEFMACRO M (X) (LIST 'CAR X))
+M
 
-[4]> 5
+[4]> (M '(5 6))
+5
 
-[5]> M
+[5]> (DEFUN M (A B) (+ A B))
+M
 
-[6]> 5
+[6]> (M 2 3)
+5
 
 [7]> 
 === a macro binds its argument forms unevaluated and evaluates its expansion
---- input
-(DEFMACRO FIRST (X) (LIST (QUOTE CAR) X))
-(FIRST (QUOTE (1 2)))
-(SETQ X 100)
-(DEFMACRO SEEX (X) (LIST 'LIST 'X))
-(SEEX (+ 1 2))
-X
---- output
+--- session
 
 
-[1]> FIRST
+[1]> (DEFMACRO FIRST (X) (LIST (QUOTE CAR) X))
+FIRST
 
-[2]> 1
+[2]> (FIRST (QUOTE (1 2)))
+1
 
-[3]> 100
+[3]> (SETQ X 100)
+100
 
-[4]> SEEX
+[4]> (DEFMACRO SEEX (X) (LIST 'LIST 'X))
+SEEX
 
-[5]> ((+ 1 2))
+[5]> (SEEX (+ 1 2))
+((+ 1 2))
 
-[6]> 100
+[6]> X
+100
 
 [7]> 
 === a macro is expanded again at every call
---- input
-(SETQ N 0)
-(DEFMACRO TICK () (LIST 'QUOTE (SETQ N (+ N 1))))
-(TICK)
-(TICK)
-N
---- output
+--- session
 
 
-[1]> 0
+[1]> (SETQ N 0)
+0
 
-[2]> TICK
+[2]> (DEFMACRO TICK () (LIST 'QUOTE (SETQ N (+ N 1))))
+TICK
 
-[3]> 1
+[3]> (TICK)
+1
 
-[4]> 2
+[4]> (TICK)
+2
 
-[5]> 2
+[5]> N
+2
 
 [6]> 
 === optional parameters
---- input
-(DEFUN F (A &OPTIONAL B) (LIST A B))
-(F 1 2)
-(F 1)
-(F)
-(F 1 2 3)
-(DEFUN H (A &OPTIONAL B C) (LIST A B))
-(H 1)
-(H 1 2)
-(H 1 2 3)
-(DEFUN H2 (A &OPTIONAL B C) (LIST C))
-(H2 1)
---- output
+--- session
 
 
-[1]> F
+[1]> (DEFUN F (A &OPTIONAL B) (LIST A B))
+F
 
-[2]> (1 2)
+[2]> (F 1 2)
+(1 2)
 
-[3]> (1 ())
+[3]> (F 1)
+(1 ())
 
-[4]> 
+[4]> (F)
+
 Error : Too few params
-?..> 
+?..> (F 1 2 3)
+
 Error : Too many params
-?..> H
+?..> (DEFUN H (A &OPTIONAL B C) (LIST A B))
+H
 
-[5]> (1 ())
+[5]> (H 1)
+(1 ())
 
-[6]> 
+[6]> (H 1 2)
+
 Error : Too few params
-?..> (1 2)
+?..> (H 1 2 3)
+(1 2)
 
-[7]> H2
+[7]> (DEFUN H2 (A &OPTIONAL B C) (LIST C))
+H2
 
-[8]> 
+[8]> (H2 1)
+
 Error : Undefined name C
 ?..> 
 === rest parameters, for functions and for macros
---- input
-(DEFUN G (A &REST R) (LIST A R))
-(G 1 2 3)
-(G 1)
-(G 1 (+ 1 1) (+ 1 2))
-(DEFMACRO Q (&REST R) (LIST 'QUOTE R))
-(Q (+ 1 2) X)
---- output
+--- session
 
 
-[1]> G
+[1]> (DEFUN G (A &REST R) (LIST A R))
+G
 
-[2]> (1 (2 3))
+[2]> (G 1 2 3)
+(1 (2 3))
 
-[3]> (1 ())
+[3]> (G 1)
+(1 ())
 
-[4]> (1 (2 3))
+[4]> (G 1 (+ 1 1) (+ 1 2))
+(1 (2 3))
 
-[5]> Q
+[5]> (DEFMACRO Q (&REST R) (LIST 'QUOTE R))
+Q
 
-[6]> ((+ 1 2) X)
+[6]> (Q (+ 1 2) X)
+((+ 1 2) X)
 
 [7]> 
 === faulty parameter lists report when a call reaches the fault
---- input
-(DEFUN P (A 5) (LIST A))
-(P 1 2)
-(P 1)
-(DEFUN P (A T) (LIST A))
-(P 1 2)
-(DEFUN P (A &REST) (LIST A))
-(P 1 2)
-(P 1)
-(DEFUN P (A &REST B C) (LIST A))
-(P 1 2)
-(DEFUN P (A &REST 7) (LIST A))
-(P 1 2)
-(DEFUN P (A &OPTIONAL) (LIST A))
-(P 1 2)
-(P 1)
-(DEFUN P (A &OPTIONAL &REST R) (LIST A R))
-(P 1)
---- output
+--- session
 
 
-[1]> P
+[1]> (DEFUN P (A 5) (LIST A))
+P
 
-[2]> 
+[2]> (P 1 2)
+
 Error : Ident expected in param list
-?..> 
+?..> (P 1)
+
 Error : Too few params
-?..> P
+?..> (DEFUN P (A T) (LIST A))
+P
 
-[3]> 
+[3]> (P 1 2)
+
 Error : Ident expected in param list
-?..> P
+?..> (DEFUN P (A &REST) (LIST A))
+P
 
-[4]> 
+[4]> (P 1 2)
+
 Error : Identifier Expected
-?..> (1)
+?..> (P 1)
+(1)
 
-[5]> P
+[5]> (DEFUN P (A &REST B C) (LIST A))
+P
 
-[6]> 
+[6]> (P 1 2)
+
 Error : Too many params
-?..> P
+?..> (DEFUN P (A &REST 7) (LIST A))
+P
 
-[7]> 
+[7]> (P 1 2)
+
 Error : Ident expected in param list
-?..> P
+?..> (DEFUN P (A &OPTIONAL) (LIST A))
+P
 
-[8]> 
+[8]> (P 1 2)
+
 Error : Too many params
-?..> (1)
+?..> (P 1)
+(1)
 
-[9]> P
+[9]> (DEFUN P (A &OPTIONAL &REST R) (LIST A R))
+P
 
-[10]> (1 ())
+[10]> (P 1)
+(1 ())
 
 [11]> 
 === argument forms see only the caller's bindings; the later of two equal names wins
---- input
-(SETQ X 1)
-(DEFUN G (X Y) (LIST X Y))
-(G 5 X)
-(DEFUN K (X X) (+ X 0))
-(K 1 2)
-X
---- output
+--- session
 
 
-[1]> 1
+[1]> (SETQ X 1)
+1
 
-[2]> G
+[2]> (DEFUN G (X Y) (LIST X Y))
+G
 
-[3]> (5 1)
+[3]> (G 5 X)
+(5 1)
 
-[4]> K
+[4]> (DEFUN K (X X) (+ X 0))
+K
 
-[5]> 2
+[5]> (K 1 2)
+2
 
-[6]> 1
+[6]> X
+1
 
 [7]> 
 === dynamic scope: a called function sees and assigns its caller's bindings
---- input
-(SETQ X 1)
-(DEFUN F () (+ X 0))
-(DEFUN G (X) (F))
-(G 2)
-(F)
-(DEFUN S () (SETQ X 5))
-(DEFUN G2 (X) (LIST (S) X))
-(G2 2)
-X
-(DEFUN NEWG () (SETQ FRESH 9))
-(NEWG)
-FRESH
---- output
+--- session
 
 
-[1]> 1
+[1]> (SETQ X 1)
+1
 
-[2]> F
+[2]> (DEFUN F () (+ X 0))
+F
 
-[3]> G
+[3]> (DEFUN G (X) (F))
+G
 
-[4]> 2
+[4]> (G 2)
+2
 
-[5]> 1
+[5]> (F)
+1
 
-[6]> S
+[6]> (DEFUN S () (SETQ X 5))
+S
 
-[7]> G2
+[7]> (DEFUN G2 (X) (LIST (S) X))
+G2
 
-[8]> (5 5)
+[8]> (G2 2)
+(5 5)
 
-[9]> 1
+[9]> X
+1
 
-[10]> NEWG
+[10]> (DEFUN NEWG () (SETQ FRESH 9))
+NEWG
 
-[11]> 9
+[11]> (NEWG)
+9
 
-[12]> 9
+[12]> FRESH
+9
 
 [13]> 
 === a call's bindings are removed after an error in the body or in an argument
---- input
-(SETQ X 1)
-(DEFUN E (X) (CAR X))
-(E 5)
-X
-(DEFUN E2 (Z) (LIST Z))
-(E2 (CAR 1))
-Z
-(DEFUN TWO (A B) (LIST A))
-(TWO (CAR 1))
-A
---- output
+--- session
 
 
-[1]> 1
+[1]> (SETQ X 1)
+1
 
-[2]> E
+[2]> (DEFUN E (X) (CAR X))
+E
 
-[3]> 
+[3]> (E 5)
+
 Error : Parameter of CAR must be a list
-?..> 1
+?..> X
+1
 
-[4]> E2
+[4]> (DEFUN E2 (Z) (LIST Z))
+E2
 
-[5]> 
+[5]> (E2 (CAR 1))
+
 Error : Parameter of CAR must be a list
-?..> 
+?..> Z
+
 Error : Undefined name Z
-?..> TWO
+?..> (DEFUN TWO (A B) (LIST A))
+TWO
 
-[6]> 
+[6]> (TWO (CAR 1))
+
 Error : Parameter of CAR must be a list
 
 Error : Too few params
-?..> 
+?..> A
+
 Error : Undefined name A
 ?..> 
 === a call's bindings are removed when a THROW passes through it
---- input
-(SETQ X 1)
-(DEFUN TH (X) (THROW 'OUT X))
-(CATCH 'OUT (TH 2))
-X
-(DEFUN TH2 (A B) (LIST A B))
-(CATCH 'OUT (TH2 (THROW 'OUT 3) (CAR 1)))
-A
---- output
+--- session
 
 
-[1]> 1
+[1]> (SETQ X 1)
+1
 
-[2]> TH
+[2]> (DEFUN TH (X) (THROW 'OUT X))
+TH
 
-[3]> 2
+[3]> (CATCH 'OUT (TH 2))
+2
 
-[4]> 1
+[4]> X
+1
 
-[5]> TH2
+[5]> (DEFUN TH2 (A B) (LIST A B))
+TH2
 
-[6]> 3
+[6]> (CATCH 'OUT (TH2 (THROW 'OUT 3) (CAR 1)))
+3
 
-[7]> 
+[7]> A
+
 Error : Undefined name A
 ?..> 
 === LAMBDA defines the one anonymous function
---- input
-(LAMBDA (X) (* X X))
-(SETQ F (LAMBDA (X) (* X X)))
-(EVAL (LIST F 3))
-(LAMBDA (X) (+ X 1))
-(EVAL (LIST F 3))
-((LAMBDA (X) X) 1)
-(LAMBDA (X))
-(LAMBDA 5 (X))
---- output
+--- session
 
 
-[1]> ANONYM:
+[1]> (LAMBDA (X) (* X X))
+ANONYM:
 
-[2]> ANONYM:
+[2]> (SETQ F (LAMBDA (X) (* X X)))
+ANONYM:
 
-[3]> 9
+[3]> (EVAL (LIST F 3))
+9
 
-[4]> ANONYM:
+[4]> (LAMBDA (X) (+ X 1))
+ANONYM:
 
-[5]> 4
+[5]> (EVAL (LIST F 3))
+4
 
-[6]> 
+[6]> ((LAMBDA (X) X) 1)
+
 Error : Undefined function
-?..> 
+?..> (LAMBDA (X))
+
 Error : DEFUN needs three parameters
-?..> 
+?..> (LAMBDA 5 (X))
+
 Error : Second parameter of DEFUN must be parameter list
 ?..> 
 === a body redefining its own function finishes; a redefinition in an argument takes effect for the body
---- input
-(DEFUN SELF () (LIST (DEFUN SELF () (LIST 2)) 1))
-(SELF)
-(SELF)
-(DEFUN RD (A) (LIST A 'OLD))
-(RD (DEFUN RD (A) (LIST A 'NEW)))
-(RD 4)
---- output
+--- session
 
 
-[1]> SELF
+[1]> (DEFUN SELF () (LIST (DEFUN SELF () (LIST 2)) 1))
+SELF
 
-[2]> (SELF 1)
+[2]> (SELF)
+(SELF 1)
 
-[3]> (2)
+[3]> (SELF)
+(2)
 
-[4]> RD
+[4]> (DEFUN RD (A) (LIST A 'OLD))
+RD
 
-[5]> (RD NEW)
+[5]> (RD (DEFUN RD (A) (LIST A 'NEW)))
+(RD NEW)
 
-[6]> (4 NEW)
+[6]> (RD 4)
+(4 NEW)
 
 [7]> 
 === deep recursion runs to the end; a runaway one stops with an error and the session goes on
---- input
-(SETQ L NIL)
-(DOTIMES (I 100) (DOTIMES (J 1000) (SETQ L (CONS J L))))
-(DEFUN WALK (L) (IF L (WALK (CDR L)) 'DONE))
-(WALK L)
-(SETQ X 7)
-(DEFUN R (X) (R X))
-(R 1)
-X
-(WALK L)
---- output
+--- session
 
 
-[1]> ()
+[1]> (SETQ L NIL)
+()
 
-[2]> NIL
+[2]> (DOTIMES (I 100) (DOTIMES (J 1000) (SETQ L (CONS J L))))
+NIL
 
-[3]> WALK
+[3]> (DEFUN WALK (L) (IF L (WALK (CDR L)) 'DONE))
+WALK
 
-[4]> DONE
+[4]> (WALK L)
+DONE
 
-[5]> 7
+[5]> (SETQ X 7)
+7
 
-[6]> R
+[6]> (DEFUN R (X) (R X))
+R
 
-[7]> 
+[7]> (R 1)
+
 Error : Stack overflow
-?..> 7
+?..> X
+7
 
-[8]> DONE
+[8]> (WALK L)
+DONE
 
 [9]> 

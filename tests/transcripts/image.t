@@ -1,24 +1,22 @@
 # The saved image: REFRESH, and the "-c" start that restores it.
 === REFRESH writes the variables and functions files and ends with exit code 10
---- input
-(SETQ L '(1 2))
-(SETQ S "x")
-(DEFMACRO M (X) (LIST 'CAR X))
-(DEFUN F (A &OPTIONAL B) (LIST A B))
-(LIST (REFRESH) (SETQ Z 1))
+--- session
+
+
+[1]> (SETQ L '(1 2))
+(1 2)
+
+[2]> (SETQ S "x")
+"x"
+
+[3]> (DEFMACRO M (X) (LIST 'CAR X))
+M
+
+[4]> (DEFUN F (A &OPTIONAL B) (LIST A B))
+F
+
+[5]> (LIST (REFRESH) (SETQ Z 1))
 --- exit 10
---- output
-
-
-[1]> (1 2)
-
-[2]> "x"
-
-[3]> M
-
-[4]> F
-
-[5]> 
 --- expect-file temp/$globvar.dat
 (SETQ S "x")
 
@@ -33,28 +31,26 @@
 one
 two
 three
---- input
-(SETQ IN (OPEN "data.txt"))
-(READ-LINE IN)
-(SETQ OUT (OPEN "out.txt" :DIRECTION :OUTPUT))
-(CLOSE (OPEN "old.txt" :DIRECTION :OUTPUT))
-(WRITE-LINE "before" OUT)
-(REFRESH)
+--- session
+
+
+[1]> (SETQ IN (OPEN "data.txt"))
+STREAM01
+
+[2]> (READ-LINE IN)
+"one"
+
+[3]> (SETQ OUT (OPEN "out.txt" :DIRECTION :OUTPUT))
+STREAM02
+
+[4]> (CLOSE (OPEN "old.txt" :DIRECTION :OUTPUT))
+NIL
+
+[5]> (WRITE-LINE "before" OUT)
+NIL
+
+[6]> (REFRESH)
 --- exit 10
---- output
-
-
-[1]> STREAM01
-
-[2]> "one"
-
-[3]> STREAM02
-
-[4]> NIL
-
-[5]> NIL
-
-[6]> 
 --- expect-file out.txt
 before
 --- expect-file-escaped temp/$openfil.dat
@@ -99,27 +95,26 @@ data.txt\r\nout.txt\r\nold.txt\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r
 --- file-escaped temp/$func.dat
 (DEFMACRO M (X)\r\n    (LIST (QUOTE CAR) X))\r\n
 --- args -c
---- input
-(READ-LINE IN)
-(WRITE-LINE "after" OUT)
-(M '(5 6))
-(OPEN "old.txt" :DIRECTION :OUTPUT)
-(OPEN "new.txt" :DIRECTION :OUTPUT)
-(CLOSE OUT)
---- output-all
+--- session-all
 
 
-[7]> "three"
+[7]> (READ-LINE IN)
+"three"
 
-[8]> NIL
+[8]> (WRITE-LINE "after" OUT)
+NIL
 
-[9]> 5
+[9]> (M '(5 6))
+5
 
-[10]> STREAM03
+[10]> (OPEN "old.txt" :DIRECTION :OUTPUT)
+STREAM03
 
-[11]> STREAM04
+[11]> (OPEN "new.txt" :DIRECTION :OUTPUT)
+STREAM04
 
-[12]> NIL
+[12]> (CLOSE OUT)
+NIL
 
 [13]> 
 --- expect-file out.txt
@@ -144,12 +139,11 @@ after
 --- file temp/$globvar.dat
 --- file temp/$func.dat
 --- args -c
---- input
-(BOUNDP 'X)
---- output-all
+--- session-all
 
 
-[2]> NIL
+[2]> (BOUNDP 'X)
+NIL
 
 [3]> 
 === with 20 stream ids handed out before the restart a new file name is still refused
@@ -172,15 +166,14 @@ f1\r\nf2\r\nf3\r\nf4\r\nf5\r\nf6\r\nf7\r\nf8\r\nf9\r\nf10\r\nf11\r\nf12\r\nf13\r
 --- file temp/$globvar.dat
 --- file temp/$func.dat
 --- args -c
---- input
-(OPEN "f21" :DIRECTION :OUTPUT)
-(OPEN "f7" :DIRECTION :OUTPUT)
---- output-all
+--- session-all
 
 
-[10]> 
+[10]> (OPEN "f21" :DIRECTION :OUTPUT)
+
 Error : Too many open files
-?..> STREAM07
+?..> (OPEN "f7" :DIRECTION :OUTPUT)
+STREAM07
 
 [11]> 
 === a REFRESH during a LOAD resumes at the keyboard after the restart
@@ -188,13 +181,11 @@ Error : Too many open files
 (SETQ A 1)
 (REFRESH)
 (SETQ B 2)
---- input
-(LOAD 'r.lsp)
+--- session
+
+
+[1]> (LOAD 'r.lsp)
 --- exit 10
---- output
-
-
-[1]> 
 --- expect-file temp/$globvar.dat
 (SETQ A 1)
 === a saved current input or output of an interrupted operation is not taken over
@@ -217,19 +208,16 @@ Error : Too many open files
 (SETQ A 1)
 --- file temp/$func.dat
 --- args -c
---- input
-A
---- output-all
+--- session-all
 
 
-[2]> 1
+[2]> A
+1
 
 [3]> 
 === a "-c" start without a saved image starts a new session with a warning
 --- args -c
---- input
-(+ 1 2)
---- output-all
+--- session-all
   Tarvo Lisp 1.0  (c) 2005
 
   This interpreter is free software: you may use, copy and share it
@@ -238,41 +226,40 @@ warranty.
 Warning : the saved session cannot be restored (.\temp\$globvar.dat is missing); a new session starts
 
 
-[1]> 3
+[1]> (+ 1 2)
+3
 
 [2]> 
 === values whose printed form reads back as something else are written as forms that rebuild them
---- input
-(SETQ N (- 0 5))
-(SETQ R (/ 3/1 (- 0 4)))
-(SETQ G (- 0.0 2.5))
-(SETQ Q (COERCE (LIST #\a #\" #\b) 'STRING))
-(SETQ K 'NIL)
-(SETQ O 'CAR)
-(SETQ E (LET (X) X))
-(SETQ L (LIST 1 (- 0 2)))
-(REFRESH)
+--- session
+
+
+[1]> (SETQ N (- 0 5))
+-5
+
+[2]> (SETQ R (/ 3/1 (- 0 4)))
+3/-4
+
+[3]> (SETQ G (- 0.0 2.5))
+-2.500000000000000E+000
+
+[4]> (SETQ Q (COERCE (LIST #\a #\" #\b) 'STRING))
+"a"b"
+
+[5]> (SETQ K 'NIL)
+NIL
+
+[6]> (SETQ O 'CAR)
+CAR
+
+[7]> (SETQ E (LET (X) X))
+
+
+[8]> (SETQ L (LIST 1 (- 0 2)))
+(1 -2)
+
+[9]> (REFRESH)
 --- exit 10
---- output
-
-
-[1]> -5
-
-[2]> 3/-4
-
-[3]> -2.500000000000000E+000
-
-[4]> "a"b"
-
-[5]> NIL
-
-[6]> CAR
-
-[7]> 
-
-[8]> (1 -2)
-
-[9]> 
 --- expect-file temp/$globvar.dat
 (SETQ L (LIST 1 65534))
 
@@ -294,18 +281,17 @@ Warning : the saved session cannot be restored (.\temp\$globvar.dat is missing);
 (SETQ OLD 1)
 --- file temp/$func.dat/blocker
 x
---- input
-(SETQ NEW 2)
-(REFRESH)
-'GOES-ON
---- output
+--- session
 
 
-[1]> 2
+[1]> (SETQ NEW 2)
+2
 
-[2]> 
+[2]> (REFRESH)
+
 Error : REFRESH: The session cannot be saved: .\temp\$func.dat: Is a directory
-?..> GOES-ON
+?..> 'GOES-ON
+GOES-ON
 
 [3]> 
 --- expect-file-escaped temp/$globvar.dat
@@ -331,19 +317,18 @@ Error : REFRESH: The session cannot be saved: .\temp\$func.dat: Is a directory
 --- file-escaped temp/$func.dat
 (DEFUN F (X)\r\n    (LIST X C))\r\n
 --- args -c
---- input
-(LIST A C (F A))
-(BOUNDP 'B)
-(BOUNDP 'D)
---- output-all
+--- session-all
 Warning : part of the saved session cannot be restored (2 forms of .\temp\$globvar.dat); the rest is restored
 
 
-[2]> (1 3 (1 3))
+[2]> (LIST A C (F A))
+(1 3 (1 3))
 
-[3]> NIL
+[3]> (BOUNDP 'B)
+NIL
 
-[4]> NIL
+[4]> (BOUNDP 'D)
+NIL
 
 [5]> 
 === a cut functions file keeps the definitions before the cut and those of the start-up library
@@ -367,22 +352,21 @@ Warning : part of the saved session cannot be restored (2 forms of .\temp\$globv
 --- file-escaped temp/$func.dat
 (DEFUN G (X)\r\n    (LIST X X))\r\n(DEFUN ABS (X)\r\n    (QUOTE MINE))\r\n(DEFUN NULL (%X)\r\n    (IF %X (QU
 --- args -c
---- input
-(G 1)
-(ABS (- 0 2))
-(NULL NIL)
-(REVERSE '(1 2))
---- output-all
+--- session-all
 Warning : part of the saved session cannot be restored (1 form of .\temp\$func.dat); the start-up library is run again and the rest is restored
 
 
-[2]> (1 1)
+[2]> (G 1)
+(1 1)
 
-[3]> MINE
+[3]> (ABS (- 0 2))
+MINE
 
-[4]> T
+[4]> (NULL NIL)
+T
 
-[5]> (2 1)
+[5]> (REVERSE '(1 2))
+(2 1)
 
 [6]> 
 === after a "-c" start with nothing restored each history element is the integer 0
@@ -404,23 +388,22 @@ Warning : part of the saved session cannot be restored (1 form of .\temp\$func.d
 --- file temp/$globvar.dat
 --- file temp/$func.dat
 --- args -c
---- input
-*
-**
-***
-(+ 1 2)
-**
---- output-all
+--- session-all
 
 
-[2]> 0
+[2]> *
+0
 
-[3]> 0
+[3]> **
+0
 
-[4]> 0
+[4]> ***
+0
 
-[5]> 3
+[5]> (+ 1 2)
+3
 
-[6]> 0
+[6]> **
+0
 
 [7]> 

@@ -1,118 +1,116 @@
 # CAR, CDR, CONS and LIST; TYPE-OF, SYMBOL-NAME, MAKE-SYMBOL and BOUNDP.
 === list operators share structure and report their messages
---- input
-(CAR NIL)
-(CDR NIL)
-(CDR '(1))
-(CAR '((1 2) 3))
-(CONS 1 NIL)
-(CONS '(1) '(2))
-(CONS 1 2)
-(CONS 1)
-(CAR 'A)
-(CDR)
-(LIST 1 (+ 1 1) 'A)
-(LIST)
-(SETQ A '(2 3))
-(SETQ B (CONS 1 A))
-(CONS 0 (CDR B))
-A
-B
---- output
+--- session
 
 
-[1]> ()
+[1]> (CAR NIL)
+()
 
-[2]> ()
+[2]> (CDR NIL)
+()
 
-[3]> ()
+[3]> (CDR '(1))
+()
 
-[4]> (1 2)
+[4]> (CAR '((1 2) 3))
+(1 2)
 
-[5]> (1)
+[5]> (CONS 1 NIL)
+(1)
 
-[6]> ((1) 2)
+[6]> (CONS '(1) '(2))
+((1) 2)
 
-[7]> 
+[7]> (CONS 1 2)
+
 Error : Second parameter of CONS must be list
-?..> 
+?..> (CONS 1)
+
 Error : CONS needs two parameters
-?..> 
+?..> (CAR 'A)
+
 Error : Parameter of CAR must be a list
-?..> 
+?..> (CDR)
+
 Error : CDR needs a parameter
-?..> (1 2 A)
+?..> (LIST 1 (+ 1 1) 'A)
+(1 2 A)
 
-[8]> ()
+[8]> (LIST)
+()
 
-[9]> (2 3)
+[9]> (SETQ A '(2 3))
+(2 3)
 
-[10]> (1 2 3)
+[10]> (SETQ B (CONS 1 A))
+(1 2 3)
 
-[11]> (0 2 3)
+[11]> (CONS 0 (CDR B))
+(0 2 3)
 
-[12]> (2 3)
+[12]> A
+(2 3)
 
-[13]> (1 2 3)
+[13]> B
+(1 2 3)
 
 [14]> 
 === type names, symbol names and bindings
---- input
-(TYPE-OF 1/2)
-(TYPE-OF "x")
-(TYPE-OF NIL)
-(TYPE-OF 'NIL)
-(TYPE-OF '+)
-(TYPE-OF #\a)
-(TYPE-OF STREAM01)
-(TYPE-OF)
-(SYMBOL-NAME 'ABC)
-(SYMBOL-NAME 'T)
-(MAKE-SYMBOL "a b")
-(EQ (MAKE-SYMBOL "abc") 'ABC)
-(MAKE-SYMBOL 'A)
-(MAKE-SYMBOL)
-(BOUNDP 'X)
-(SETQ X 1)
-(BOUNDP 'X)
-(BOUNDP 1)
---- output
+--- session
 
 
-[1]> RATIONAL
+[1]> (TYPE-OF 1/2)
+RATIONAL
 
-[2]> STRING
+[2]> (TYPE-OF "x")
+STRING
 
-[3]> LST
+[3]> (TYPE-OF NIL)
+LST
 
-[4]> ATOM
+[4]> (TYPE-OF 'NIL)
+ATOM
 
-[5]> FUNCTION
+[5]> (TYPE-OF '+)
+FUNCTION
 
-[6]> CHAR
+[6]> (TYPE-OF #\a)
+CHAR
 
-[7]> STREAM
+[7]> (TYPE-OF STREAM01)
+STREAM
 
-[8]> 
+[8]> (TYPE-OF)
+
 Error : Function TYPE-OF: Parameters Expected
-?..> "ABC"
+?..> (SYMBOL-NAME 'ABC)
+"ABC"
 
-[9]> 
+[9]> (SYMBOL-NAME 'T)
+
 Error : Function SYMBOL-NAME: identifier Expected
-?..> A-B
+?..> (MAKE-SYMBOL "a b")
+A-B
 
-[10]> T
+[10]> (EQ (MAKE-SYMBOL "abc") 'ABC)
+T
 
-[11]> 
+[11]> (MAKE-SYMBOL 'A)
+
 Error : Function SYMBOL-NAME: string Expected
-?..> 
+?..> (MAKE-SYMBOL)
+
 Error : Function SYMBOL-NAME: parameter Expected
-?..> NIL
+?..> (BOUNDP 'X)
+NIL
 
-[12]> 1
+[12]> (SETQ X 1)
+1
 
-[13]> T
+[13]> (BOUNDP 'X)
+T
 
-[14]> 
+[14]> (BOUNDP 1)
+
 Error : Function BOUNDP: Identifier Expected
 ?..> 

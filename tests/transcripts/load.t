@@ -5,32 +5,30 @@
 (SETQ A 1)\r\n
 (SETQ B 2)\r\n
 
---- input
-(LOAD 'F)
-(LIST A B)
---- output
+--- session
 
 
-[1]> F Loaded
+[1]> (LOAD 'F)
+F Loaded
 T
 
-[2]> (1 2)
+[2]> (LIST A B)
+(1 2)
 
 [3]> 
 === the values of the loaded forms go through the history, and LOAD adds T
 --- file-escaped h.lsp
 (SETQ A 1)\r\n
 (+ 40 2)
---- input
-(LOAD 'H.LSP)
-(LIST *** ** *)
---- output
+--- session
 
 
-[1]> H.LSP Loaded
+[1]> (LOAD 'H.LSP)
+H.LSP Loaded
 T
 
-[2]> (1 42 T)
+[2]> (LIST *** ** *)
+(1 42 T)
 
 [3]> 
 === a file whose second form fails: the first took effect, no Loaded line, the rest not run
@@ -39,29 +37,27 @@ T
 (SETQ B UNDEFINED)\r\n
 (SETQ C 3)\r\n
 
---- input
-(LOAD 'BAD.LSP)
-A
-(BOUNDP 'C)
---- output
+--- session
 
 
-[1]> 
+[1]> (LOAD 'BAD.LSP)
+
 Error : Undefined name UNDEFINED
-?..> ?..> 1
+?..> ?..> A
+1
 
-[2]> NIL
+[2]> (BOUNDP 'C)
+NIL
 
 [3]> 
 === an empty file runs nothing and is Loaded
 --- file-escaped empty.lsp
 
---- input
-(LOAD 'EMPTY.LSP)
---- output
+--- session
 
 
-[1]> EMPTY.LSP Loaded
+[1]> (LOAD 'EMPTY.LSP)
+EMPTY.LSP Loaded
 T
 
 [2]> 
@@ -77,18 +73,17 @@ T
 
 --- file-escaped three.lsp
 (SETQ TRACE (CONS 'THREE TRACE))
---- input
-(LOAD 'ONE.LSP)
-TRACE
---- output
+--- session
 
 
-[1]> THREE.LSP Loaded
+[1]> (LOAD 'ONE.LSP)
+THREE.LSP Loaded
 TWO.LSP Loaded
 ONE.LSP Loaded
 T
 
-[2]> (ONE-END TWO-END THREE TWO ONE)
+[2]> TRACE
+(ONE-END TWO-END THREE TWO ONE)
 
 [3]> 
 === a file that loads itself stops at the twenty-first level with Too many open files
@@ -96,24 +91,23 @@ T
 (SETQ DEPTH (+ DEPTH 1))\r\n
 (LOAD 'SELF.LSP)\r\n
 
---- input
-(SETQ DEPTH 0)
-(LOAD 'SELF.LSP)
-DEPTH
-(LOAD 'SELF.LSP)
-DEPTH
---- output
+--- session
 
 
-[1]> 0
+[1]> (SETQ DEPTH 0)
+0
 
-[2]> 
+[2]> (LOAD 'SELF.LSP)
+
 Error : Too many open files
-?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> 20
+?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> DEPTH
+20
 
-[3]> 
+[3]> (LOAD 'SELF.LSP)
+
 Error : Too many open files
-?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> 40
+?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> ?..> DEPTH
+40
 
 [4]> 
 === forms packed without blanks, comments, and a last form with no line end are all run
@@ -121,18 +115,17 @@ Error : Too many open files
 ; settings\r\n
 (SETQ A 1)(SETQ B 2);two\r\n
 '(X Y)3
---- input
-(LOAD 'PACKED.LSP)(LIST *** ** *)
-(LIST A B)
---- output
+--- session
 
 
-[1]> PACKED.LSP Loaded
+[1]> (LOAD 'PACKED.LSP)(LIST *** ** *)
+PACKED.LSP Loaded
 T
 
-[2]> ((X Y) 3 T)
+| [2]> ((X Y) 3 T)
 
-[3]> (1 2)
+[3]> (LIST A B)
+(1 2)
 
 [4]> 
 === a byte 26 ends the load; what follows it is not run
@@ -140,19 +133,18 @@ T
 (SETQ A 1)\r\n
 \x1a(SETQ B 2)\r\n
 
---- input
-(LOAD 'CTRLZ.LSP)
-A
-(BOUNDP 'B)
---- output
+--- session
 
 
-[1]> CTRLZ.LSP Loaded
+[1]> (LOAD 'CTRLZ.LSP)
+CTRLZ.LSP Loaded
 T
 
-[2]> 1
+[2]> A
+1
 
-[3]> NIL
+[3]> (BOUNDP 'B)
+NIL
 
 [4]> 
 === forms in a loaded file that write show their output; READ in a loaded file reads the next form of it
@@ -162,18 +154,17 @@ T
 (THIS IS DATA)\r\n
 (PRINC 1)(PRINC 2)(TERPRI)\r\n
 
---- input
-(LOAD 'SHOW.LSP)
-DATA
---- output
+--- session
 
 
-[1]> (SHOWN)
+[1]> (LOAD 'SHOW.LSP)
+(SHOWN)
 12
 SHOW.LSP Loaded
 T
 
-[2]> (THIS IS DATA)
+[2]> DATA
+(THIS IS DATA)
 
 [3]> 
 === a THROW out of a loaded file leaves it for the CATCH: the rest is not run, no Loaded line
@@ -182,57 +173,54 @@ T
 (THROW 'X 5)\r\n
 (SETQ B 2)\r\n
 
---- input
-(CATCH 'X (LOAD 'THR.LSP))
-(LIST A (BOUNDP 'B))
---- output
+--- session
 
 
-[1]> 5
+[1]> (CATCH 'X (LOAD 'THR.LSP))
+5
 
-[2]> (1 NIL)
+[2]> (LIST A (BOUNDP 'B))
+(1 NIL)
 
 [3]> 
 === the file name is found in any letter case
 --- file-escaped demo.lsp
 (SETQ FOUND T)\r\n
 
---- input
-(LOAD 'DEMO.LSP)
-FOUND
---- output
+--- session
 
 
-[1]> DEMO.LSP Loaded
+[1]> (LOAD 'DEMO.LSP)
+DEMO.LSP Loaded
 T
 
-[2]> T
+[2]> FOUND
+T
 
 [3]> 
 === LOAD without a usable file name, of a missing file and of a folder: an error, and the session goes on
---- input
-(LOAD)
-(LOAD 5)
-(LOAD NOPE)
-(LOAD 'NOPE.LSP)
-(LOAD 'TEMP)
-(+ 1 2)
---- output
+--- session
 
 
-[1]> 
+[1]> (LOAD)
+
 Error : Missing parameter
-?..> 
+?..> (LOAD 5)
+
 Error : Function LOAD: Filename Expected
-?..> 
+?..> (LOAD NOPE)
+
 Error : Undefined name NOPE
 
 Error : Function LOAD: Filename Expected
-?..> 
+?..> (LOAD 'NOPE.LSP)
+
 Error : Cannot open file NOPE.LSP: No such file or directory
-?..> 
+?..> (LOAD 'TEMP)
+
 Error : Cannot open file TEMP: Is a directory
-?..> 3
+?..> (+ 1 2)
+3
 
 [2]> 
 === QUIT inside a loaded file: the rest of the file still runs, then the session ends
@@ -241,15 +229,13 @@ Error : Cannot open file TEMP: Is a directory
 (QUIT)\r\n
 (PRINT 'AFTER)\r\n
 
---- input
-(LOAD 'Q.LSP)
-(PRINT 'NEVER)
---- output
+--- session
 
 
-[1]> AFTER
+[1]> (LOAD 'Q.LSP)
+AFTER
 Q.LSP Loaded
-
+<<(PRINT 'NEVER)
 === the start-up library of the ready working folder defines every helper and each of them works
 --- workdir
 --- input
@@ -269,9 +255,7 @@ Q.LSP Loaded
 (1 4 9)
 (2 MINE)
 === without a start-up library the session starts silently
---- input
-(+ 1 2)
---- output-all
+--- session-all
   Tarvo Lisp 1.0  (c) 2005
 
   This interpreter is free software: you may use, copy and share it
@@ -279,6 +263,7 @@ Q.LSP Loaded
 warranty.
 
 
-[1]> 3
+[1]> (+ 1 2)
+3
 
 [2]> 

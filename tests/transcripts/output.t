@@ -1,50 +1,47 @@
 # PRINT, PRINC, WRITE and WRITE-LINE: the screen, streams, and the current output.
 === PRINT writes the printed form and a line end; the prompt shows nothing for its value
---- input
-(PRINT "ab")
-(PRINT (QUOTE (1 #\a "s" X)))
-(PRINT 2.5)
-(PRINT (PRINT 1))
---- output
+--- session
 
 
-[1]> "ab"
+[1]> (PRINT "ab")
+"ab"
 
 
-[2]> (1 #\a "s" X)
+[2]> (PRINT (QUOTE (1 #\a "s" X)))
+(1 #\a "s" X)
 
 
-[3]>  2.500000000000000E+000
+[3]> (PRINT 2.5)
+ 2.500000000000000E+000
 
 
-[4]> 1
+[4]> (PRINT (PRINT 1))
+1
 
 
 
 [5]> 
 === PRINC writes without a line end: two PRINCs in one LOOP body write 12 on one line
---- input
-(LOOP (PRINC 1) (PRINC 2) (RETURN))
-(PRINC "s")
---- output
+--- session
 
 
-[1]> 12
+[1]> (LOOP (PRINC 1) (PRINC 2) (RETURN))
+12
 
-[2]> "s"
+[2]> (PRINC "s")
+"s"
 
 [3]> 
 === WRITE writes the value and a line end, then yields T
---- input
-(WRITE 5)
-(WRITE (QUOTE (A "b")))
---- output
+--- session
 
 
-[1]> 5
+[1]> (WRITE 5)
+5
 T
 
-[2]> (A "b")
+[2]> (WRITE (QUOTE (A "b")))
+(A "b")
 T
 
 [3]> 
@@ -52,21 +49,20 @@ T
 --- file-escaped log.txt
 before\r\n
 
---- input
-(OPEN "log.txt" :DIRECTION :OUTPUT)
-(WRITE (QUOTE (A B)) :STREAM STREAM01)
-(WRITE "s" :STREAM STREAM01 IGNORED)
-(WRITE (+ 1 2) :stream STREAM01)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "log.txt" :DIRECTION :OUTPUT)
+STREAM01
 
-[2]> T
+[2]> (WRITE (QUOTE (A B)) :STREAM STREAM01)
+T
 
-[3]> T
+[3]> (WRITE "s" :STREAM STREAM01 IGNORED)
+T
 
-[4]> T
+[4]> (WRITE (+ 1 2) :stream STREAM01)
+T
 
 [5]> 
 --- expect-file log.txt
@@ -75,58 +71,56 @@ before
 "s"
 3
 === WRITE's errors: nothing is written and the current output stays the screen
---- input
-(OPEN "w.txt" :DIRECTION :OUTPUT)
-(WRITE)
-(WRITE 5 STREAM01)
-(WRITE 5 :STREAM)
-(WRITE 5 :STREAM 7)
-(WRITE 5 :STREAM UNBOUND)
-(WRITE UNBOUND :STREAM STREAM01)
-(PRINT 1)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "w.txt" :DIRECTION :OUTPUT)
+STREAM01
 
-[2]> 
+[2]> (WRITE)
+
 Error : Function WRITE: Parameter Expected
-?..> 
+?..> (WRITE 5 STREAM01)
+
 Error : Function WRITE: Keyword :STREAM Expected
-?..> 
+?..> (WRITE 5 :STREAM)
+
 Error : Function WRITE: File id Expected
-?..> 
+?..> (WRITE 5 :STREAM 7)
+
 Error : Function WRITE: File id Expected
-?..> 
+?..> (WRITE 5 :STREAM UNBOUND)
+
 Error : Undefined name UNBOUND
-?..> 
+?..> (WRITE UNBOUND :STREAM STREAM01)
+
 Error : Undefined name UNBOUND
-?..> 1
+?..> (PRINT 1)
+1
 
 
 [3]> 
 --- expect-file-escaped w.txt
 
 === WRITE-LINE writes the text without quotes to the screen, or to the stream given without a keyword
---- input
-(WRITE-LINE "abc")
-(OPEN "lines.txt" :DIRECTION :OUTPUT)
-(WRITE-LINE "one" STREAM01)
-(WRITE-LINE "" STREAM01)
-(WRITE-LINE "three" STREAM01)
---- output
+--- session
 
 
-[1]> abc
+[1]> (WRITE-LINE "abc")
+abc
 NIL
 
-[2]> STREAM01
+[2]> (OPEN "lines.txt" :DIRECTION :OUTPUT)
+STREAM01
 
-[3]> NIL
+[3]> (WRITE-LINE "one" STREAM01)
+NIL
 
-[4]> NIL
+[4]> (WRITE-LINE "" STREAM01)
+NIL
 
-[5]> NIL
+[5]> (WRITE-LINE "three" STREAM01)
+NIL
 
 [6]> 
 --- expect-file lines.txt
@@ -134,49 +128,46 @@ one
 
 three
 === WRITE-LINE's errors
---- input
-(WRITE-LINE)
-(WRITE-LINE 5)
-(WRITE-LINE "x" 5)
-(WRITE-LINE "x" :STREAM)
---- output
+--- session
 
 
-[1]> 
+[1]> (WRITE-LINE)
+
 Error : Function WRITELINE: String Expected
-?..> 
+?..> (WRITE-LINE 5)
+
 Error : Function WRITELINE: String Expected
-?..> 
+?..> (WRITE-LINE "x" 5)
+
 Error : File identifier Expected
-?..> 
+?..> (WRITE-LINE "x" :STREAM)
+
 Error : Undefined name :STREAM
 ?..> 
 === PRINT and PRINC without an argument report it
---- input
-(PRINT)
-(PRINC)
-(PRINT UNBOUND)
---- output
+--- session
 
 
-[1]> 
+[1]> (PRINT)
+
 Error : Function PRINT: Parameter Expected
-?..> 
+?..> (PRINC)
+
 Error : Function PRINC: Parameter Expected
-?..> 
+?..> (PRINT UNBOUND)
+
 Error : Undefined name UNBOUND
 ?..> 
 === TERPRI always writes to the screen
---- input
-(PRINC 1)(TERPRI)(PRINC 2)
---- output
+--- session
 
 
-[1]> 1
+[1]> (PRINC 1)(TERPRI)(PRINC 2)
+1
 
 [2]> 
 
 
-[3]> 2
+| [3]> 2
 
 [4]> 

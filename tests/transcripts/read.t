@@ -2,32 +2,31 @@
 === three READs of a stream holding 1 2 3 yield them, then NIL; the keyboard stays the input
 --- file-escaped nums.txt
 1 2 3
---- input
-(SETQ S (OPEN "nums.txt"))
-(READ S)
-(READ S) (+ 10 10)
-(READ S)
-(READ S)
-(READ S)
-(+ 1 2)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (SETQ S (OPEN "nums.txt"))
+STREAM01
 
-[2]> 1
+[2]> (READ S)
+1
 
-[3]> 2
+[3]> (READ S) (+ 10 10)
+2
 
-[4]> 20
+| [4]> 20
 
-[5]> 3
+[5]> (READ S)
+3
 
-[6]> NIL
+[6]> (READ S)
+NIL
 
-[7]> NIL
+[7]> (READ S)
+NIL
 
-[8]> 3
+[8]> (+ 1 2)
+3
 
 [9]> 
 === forms written without blanks between them are all read, and the keyboard loses nothing
@@ -36,62 +35,60 @@
 (D\r\n
  E)\r\n
 
---- input
-(OPEN "forms.txt")
-(READ STREAM01)(+ 1 2)
-(LIST (READ STREAM01) (READ STREAM01) (READ STREAM01) (READ STREAM01))
-(READ STREAM01)
-(READ STREAM01)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "forms.txt")
+STREAM01
 
-[2]> (A)
+[2]> (READ STREAM01)(+ 1 2)
+(A)
 
-[3]> 3
+| [3]> 3
 
-[4]> ((B C) "str" #\x (QUOTE Q))
+[4]> (LIST (READ STREAM01) (READ STREAM01) (READ STREAM01) (READ STREAM01))
+((B C) "str" #\x (QUOTE Q))
 
-[5]> (D E)
+[5]> (READ STREAM01)
+(D E)
 
-[6]> NIL
+[6]> (READ STREAM01)
+NIL
 
 [7]> 
 === a file written with WRITE is read back form by form
---- input
-(OPEN "forms.txt" :DIRECTION :OUTPUT)
-(WRITE (QUOTE (1 (2 3) X)) :STREAM STREAM01)
-(WRITE "text" :STREAM STREAM01)
-(WRITE 42 :STREAM STREAM01)
-(CLOSE STREAM01)
-(OPEN "forms.txt")
-(READ STREAM01)
-(READ STREAM01)
-(READ STREAM01)
-(READ STREAM01)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "forms.txt" :DIRECTION :OUTPUT)
+STREAM01
 
-[2]> T
+[2]> (WRITE (QUOTE (1 (2 3) X)) :STREAM STREAM01)
+T
 
-[3]> T
+[3]> (WRITE "text" :STREAM STREAM01)
+T
 
-[4]> T
+[4]> (WRITE 42 :STREAM STREAM01)
+T
 
-[5]> NIL
+[5]> (CLOSE STREAM01)
+NIL
 
-[6]> STREAM01
+[6]> (OPEN "forms.txt")
+STREAM01
 
-[7]> (1 (2 3) X)
+[7]> (READ STREAM01)
+(1 (2 3) X)
 
-[8]> "text"
+[8]> (READ STREAM01)
+"text"
 
-[9]> 42
+[9]> (READ STREAM01)
+42
 
-[10]> NIL
+[10]> (READ STREAM01)
+NIL
 
 [11]> 
 --- expect-file forms.txt
@@ -104,30 +101,29 @@ abc\r\n
 \r\n
 lf only\n
 cr only\rlast
---- input
-(OPEN "lines.txt")
-(READ-LINE STREAM01)
-(READ-LINE STREAM01)
-(READ-LINE STREAM01)
-(READ-LINE STREAM01)
-(READ-LINE STREAM01)
-(READ-LINE STREAM01)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "lines.txt")
+STREAM01
 
-[2]> "abc"
+[2]> (READ-LINE STREAM01)
+"abc"
 
-[3]> ""
+[3]> (READ-LINE STREAM01)
+""
 
-[4]> "lf only"
+[4]> (READ-LINE STREAM01)
+"lf only"
 
-[5]> "cr only"
+[5]> (READ-LINE STREAM01)
+"cr only"
 
-[6]> "last"
+[6]> (READ-LINE STREAM01)
+"last"
 
-[7]> NIL
+[7]> (READ-LINE STREAM01)
+NIL
 
 [8]> 
 === a line of 300 characters yields its first 255; the next READ-LINE yields the following line
@@ -135,18 +131,17 @@ cr only\rlast
 LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLXYZqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq\r\n
 next\r\n
 
---- input
-(OPEN "long.txt")
-(READ-LINE STREAM01)
-(READ-LINE STREAM01)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "long.txt")
+STREAM01
 
-[2]> "LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+[2]> (READ-LINE STREAM01)
+"LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
 
-[3]> "next"
+[3]> (READ-LINE STREAM01)
+"next"
 
 [4]> 
 === a byte 26 in a stream is the end of its data
@@ -154,30 +149,29 @@ next\r\n
 1 2\r\n
 line\x1a3 4\r\n
 
---- input
-(OPEN "eof.txt")
-(READ STREAM01)
-(READ STREAM01)
-(READ-LINE STREAM01)
-(READ-LINE STREAM01)
-(READ-LINE STREAM01)
-(READ STREAM01)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "eof.txt")
+STREAM01
 
-[2]> 1
+[2]> (READ STREAM01)
+1
 
-[3]> 2
+[3]> (READ STREAM01)
+2
 
-[4]> ""
+[4]> (READ-LINE STREAM01)
+""
 
-[5]> "line"
+[5]> (READ-LINE STREAM01)
+"line"
 
-[6]> NIL
+[6]> (READ-LINE STREAM01)
+NIL
 
-[7]> NIL
+[7]> (READ STREAM01)
+NIL
 
 [8]> 
 === READ after READ-LINE and READ-LINE after READ share one position in the stream
@@ -186,83 +180,79 @@ line\x1a3 4\r\n
 second\r\n
 7\r\n
 
---- input
-(OPEN "mix.txt")
-(READ STREAM01)
-(READ-LINE STREAM01)
-(READ-LINE STREAM01)
-(READ STREAM01)
-(READ-LINE STREAM01)
---- output
+--- session
 
 
-[1]> STREAM01
+[1]> (OPEN "mix.txt")
+STREAM01
 
-[2]> (A B)
+[2]> (READ STREAM01)
+(A B)
 
-[3]> " rest of line"
+[3]> (READ-LINE STREAM01)
+" rest of line"
 
-[4]> "second"
+[4]> (READ-LINE STREAM01)
+"second"
 
-[5]> 7
+[5]> (READ STREAM01)
+7
 
-[6]> ""
+[6]> (READ-LINE STREAM01)
+""
 
 [7]> 
 === (READ-LINE) takes a new line typed at the keyboard, also twice in one form
---- input
-(READ-LINE)
-hello world
-(LIST (READ-LINE) (READ-LINE))
-  first
-second  
-(+ 1 2)
---- output
+--- session
 
 
-[1]> "hello world"
+[1]> (READ-LINE)
+<<hello world
+"hello world"
 
-[2]> ("  first" "second  ")
+[2]> (LIST (READ-LINE) (READ-LINE))
+<<  first
+<<second  
+("  first" "second  ")
 
-[3]> 3
+[3]> (+ 1 2)
+3
 
 [4]> 
 === (READ) takes the next form from the current input; at the end of the input it yields NIL
---- input
-(READ)
-(A
- B)
-(READ) 5
-(LIST (READ) (READ))
-'X Y
-(READ)
---- output
+--- session
 
 
-[1]> (A B)
+[1]> (READ)
+<<(A
+<< B)
+(A B)
 
-[2]> 5
+[2]> (READ) 5
+5
 
-[3]> ((QUOTE X) Y)
+[3]> (LIST (READ) (READ))
+<<'X Y
+((QUOTE X) Y)
 
-[4]> NIL
+[4]> (READ)
+NIL
 
 [5]> 
 === the argument must be a stream
---- input
-(READ 5)
-(READ-LINE "x")
-(READ UNBOUND)
-(+ 1 2)
---- output
+--- session
 
 
-[1]> 
+[1]> (READ 5)
+
 Error : Function READ: File identifier Expected
-?..> 
+?..> (READ-LINE "x")
+
 Error : Function READ-LINE: File Ident Expected
-?..> 
+?..> (READ UNBOUND)
+
 Error : Undefined name UNBOUND
-?..> 3
+?..> (+ 1 2)
+3
 
 [2]> 

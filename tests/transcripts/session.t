@@ -1,137 +1,127 @@
 # The read-eval-print loop, the value history, the prompt and the error markers.
 === values are printed after the prompt, each followed by the next prompt
---- input
-(QUOTE A)
-'(A B) 'NIL NIL T
---- output
+--- session
 
 
-[1]> A
+[1]> (QUOTE A)
+A
 
-[2]> (A B)
+[2]> '(A B) 'NIL NIL T
+(A B)
 
-[3]> NIL
+| [3]> NIL
 
-[4]> ()
+| [4]> ()
 
-[5]> T
+| [5]> T
 
 [6]> 
 === the history starts empty and recalls the last three values
---- input
-* ** ***
-1 2 3 ***
-4 5 6 **
---- output
+--- session
 
 
-[1]> 
+[1]> * ** ***
+
 
 [2]> 
 
 [3]> 
 
-[4]> 1
+[4]> 1 2 3 ***
+1
 
-[5]> 2
+| [5]> 2
 
-[6]> 3
+| [6]> 3
 
-[7]> 1
+| [7]> 1
 
-[8]> 4
+[8]> 4 5 6 **
+4
 
-[9]> 5
+| [9]> 5
 
-[10]> 6
+| [10]> 6
 
-[11]> 5
+| [11]> 5
 
 [12]> 
 === several forms on one line: the star shifts the history too
---- input
-'A *
---- output
+--- session
 
 
-[1]> A
+[1]> 'A *
+A
 
-[2]> A
+| [2]> A
 
 [3]> 
 === a failing form leaves the prompt number and the history unchanged
---- input
-1
-2
-3
-(QUOTE)
-4
---- output
+--- session
 
 
 [1]> 1
+1
 
 [2]> 2
+2
 
 [3]> 3
+3
 
-[4]> 
+[4]> (QUOTE)
+
 Error : Function QUOTE needs an operand
 ?..> 4
+4
 
 [5]> 
 === operators that leave the result unchanged repeat the previous value
---- input
-5 (HELP) (** 1 2) (RETURN 99) (LOAD-KEYB X)
---- output
+--- session
 
 
-[1]> 5
+[1]> 5 (HELP) (** 1 2) (RETURN 99) (LOAD-KEYB X)
+5
 
-[2]> 5
+| [2]> 5
 
-[3]> 5
+| [3]> 5
 
-[4]> 5
+| [4]> 5
 
-[5]> 5
+| [5]> 5
 
 [6]> 
 === TERPRI writes a line end and repeats the previous value
---- input
-7 (TERPRI)
---- output
+--- session
 
 
-[1]> 7
+[1]> 7 (TERPRI)
+7
 
 [2]> 
 7
 
 [3]> 
 === QUIT ends the session without a value
---- input
-(QUIT) 'NOT-SHOWN
---- output
+--- session
 
 
-[1]> 
+[1]> (QUIT) 'NOT-SHOWN
 === BYE ends the session too
---- input
-'A (BYE)
---- output
+--- session
 
 
-[1]> A
+[1]> 'A (BYE)
+A
 
 [2]> 
 === evaluation errors
---- input
-(QUOTE) (QUOTE A B) CAR (1 2) ("F" 1) ((QUOTE A))
---- output
+--- session
 
 
-[1]> 
+[1]> (QUOTE) (QUOTE A B) CAR (1 2) ("F" 1) ((QUOTE A))
+
 Error : Function QUOTE needs an operand
 ?..> 
 Error : Too many arguments for QUOTE
@@ -145,28 +135,26 @@ Error : Undefined function
 Error : Undefined function
 ?..> 
 === a comma outside a backquote
---- input
-(COMMA A) (COMMA-AT A)
---- output
+--- session
 
 
-[1]> 
+[1]> (COMMA A) (COMMA-AT A)
+
 Error : No BACKQUOTE to match
 ?..> 
 Error : No BACKQUOTE to match
 ?..> 
 === the shipped start-up library is loaded before the banner
 --- workdir
---- input
-(LENGTH '(A B C)) (REVERSE '(1 2 3)) (MAPCAR 'CAR '((1) (2)))
---- output
+--- session
 tarvo.lib Loaded
 
 
-[1]> 3
+[1]> (LENGTH '(A B C)) (REVERSE '(1 2 3)) (MAPCAR 'CAR '((1) (2)))
+3
 
-[2]> (3 2 1)
+| [2]> (3 2 1)
 
-[3]> (1 2)
+| [3]> (1 2)
 
 [4]> 

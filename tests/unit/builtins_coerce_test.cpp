@@ -91,26 +91,16 @@ TEST(Coerce, TypesNoFormMakesAreRefused) {
 
 TEST(Coerce, ValuesAtTheEdges) {
     const std::vector<std::pair<const char*, std::string>> rows = {
-        {"(COERCE 321 'CHAR)", "#\\A"},
         {"(COERCE (- 0 1) 'CHAR)", "#\\\xff"},
         {"(COERCE (* 7000.05 10) 'FIXNUM)", "4464"},
-        {"(COERCE (- 0 1.9) 'FIXNUM)", "-1"},
         {"(COERCE (* 1.0E200 1.0E10) 'FIXNUM)", "0"},
-        {"(COERCE (- 0 7/2) 'FIXNUM)", "-3"},
         {"(COERCE 4/2 'FIXNUM)", "2"},
         {"(COERCE 0/4 'FIXNUM)", "0"},
-        {"(COERCE 5 'RATIO)", "5/1"},
         {"(+ (COERCE 5 'RATIO) 0)", "5"},
-        {"(COERCE 4/2 'RATIO)", "4/2"},
         {"(COERCE 1/3 'FLOAT)", format_float(1.0 / 3)},
-        {"(COERCE 0.5 'RATIO)", "Error : Cannot coerce FLOAT into rational"},
-        {"(COERCE \"\" 'LST)", "()"},
         {"(COERCE \"a (b\" 'LST)", "(#\\a #\\  #\\( #\\b)"},
-        {"(COERCE NIL 'STRING)", "\"\""},
         {"(COERCE (COERCE \"round trip\" 'LST) 'STRING)", "\"round trip\""},
-        {"(COERCE '(#\\a 1 #\\b 2) 'STRING)", "Error : COERCE: Char Expected\nError : COERCE: Char Expected"},
         {"(COERCE '((#\\a)) 'STRING)", "Error : COERCE: Char Expected"},
-        {"(COERCE #\\A 'CHAR)", "Error : Cannot coerce CHARinto char"},
         {"(COERCE 'fixnum 'fixnum)", "Error : Cannot coerce ID into fixnum"},
     };
     for (const auto& [form, shown] : rows) EXPECT_EQ(eval_text(form), shown) << form;
@@ -118,21 +108,17 @@ TEST(Coerce, ValuesAtTheEdges) {
 
 TEST(Coerce, TypeArgumentMessages) {
     const std::vector<std::pair<const char*, const char*>> rows = {
-        {"(COERCE 1 'LIST)", "Error : Invalid type"},
         {"(COERCE 1 'LISTE)", "Error : Invalid type"},
         {"(COERCE 1 '|fixnum)", "Error : Invalid type"},
-        {"(COERCE 1 'SPEC)", "Error : Function COERCE: invalid type"},
         {"(COERCE 1 'ID)", "Error : Function COERCE: invalid type"},
         {"(COERCE 1 'OP)", "Error : Function COERCE: invalid type"},
         {"(COERCE 1 'NULL)", "Error : Function COERCE: invalid type"},
         {"(COERCE 1 'FILE)", "Error : Function COERCE: invalid type"},
         {"(COERCE 1 'STRUCT)", "Error : Function COERCE: invalid type"},
         {"(COERCE 1 'ARRAY)", "Error : Function COERCE: invalid type"},
-        {"(COERCE 1 \"FIXNUM\")", "Error : Function COERCE: type identifier Expected"},
         {"(COERCE 1 T)", "Error : Function COERCE: type identifier Expected"},
         {"(COERCE 1 'NIL)", "Error : Function COERCE: type identifier Expected"},
         {"(COERCE 1 7)", "Error : Function COERCE: type identifier Expected"},
-        {"(COERCE 1)", "Error : Function COERCE: missing type parameter"},
         {"(COERCE)", "Error : Function COERCE: Parameters Expected"},
         {"(COERCE (CAR 1) 'FIXNUM)", "Error : Parameter of CAR must be a list"},
         {"(COERCE (CAR 1))", "Error : Parameter of CAR must be a list"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "values/cell.h"
 #include "values/symbols.h"
 #include "values/tables.h"
+#include "builtins_session_test.h"
 
 namespace tarvo {
 namespace {
@@ -16,7 +18,14 @@ TEST(Tables, KeywordsRoundTripAndStayCaseSensitive) {
     EXPECT_EQ(ISKEYWORD("car"), 0);
     EXPECT_EQ(ISKEYWORD("****"), 0);
     EXPECT_EQ(ISKEYWORD("T"), 0);
-    EXPECT_EQ(KWLIST[72], "LOAD-KEYB");
+    // The reader folds what is typed before it looks a name up, so every
+    // keyword must be typable in any letter case and print back as itself.
+    for (std::string_view k : KWLIST) {
+        std::string typed(k);
+        for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(testing::eval_text("(LIST (TYPE-OF '" + typed + ") '" + typed + ")"),
+                  "(FUNCTION " + std::string(k) + ")");
+    }
     EXPECT_EQ(WRITETYPE(SYMTYPE::NULL_T), "NULL");
     EXPECT_EQ(WRITETYPE(SYMTYPE::ARRAY), "ARRAY");
 }
