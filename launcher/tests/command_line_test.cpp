@@ -95,6 +95,14 @@ TEST_F(launcher_command_line, InstalledProgramsRunInTheUsersFolder) {
     EXPECT_TRUE(fs::is_regular_file(mine / "temp" / "$func.dat"));
     EXPECT_TRUE(fs::is_empty(home));
 
+    // A restart that finds part of the saved functions lost runs the
+    // installed library again.
+    std::ofstream(mine / "temp" / "$func.dat") << "(DEFUN TWICE (X) (* 2 X))\r\n(DEFUN BROKEN (";
+    r = run(tarvo, {"-c"}, mine, "(INSTALLED)\n(TWICE 5)\n", home);
+    EXPECT_NE(r.out.find("the start-up library is run again"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("]> YES"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("> 10"), std::string::npos) << r.out;
+
     // The folder's own library comes first.
     std::ofstream(mine / "tarvo.lib") << "(SETQ OWN 'LIB)\r\n";
     r = run(launcher, {}, mine, "(INSTALLED)\nOWN\n", home);
