@@ -55,7 +55,8 @@ bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0;
 std::string_view inside_fonts(std::string_view dos_path) {
     if (dos_path.rfind(".\\", 0) == 0) dos_path.remove_prefix(2);
     constexpr std::string_view fonts = "fonts\\";
-    if (dos_path.size() <= fonts.size() || lower(std::string(dos_path.substr(0, fonts.size()))) != fonts) return {};
+    if (dos_path.size() <= fonts.size()) return {};
+    if (lower(std::string(dos_path.substr(0, fonts.size()))) != fonts) return {};
     return dos_path.substr(fonts.size());
 }
 
