@@ -23,4 +23,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}
         FILES_MATCHING PATTERN "*.md")
 file(GLOB tarvo_man_pages ${PROJECT_SOURCE_DIR}/docs/man/*.1)
+list(REMOVE_ITEM tarvo_man_pages ${PROJECT_SOURCE_DIR}/docs/man/tarvo.1)
 install(FILES ${tarvo_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# tarvo.1 names the documentation folder, which follows the prefix given to
+# cmake --install.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/man_page.cmake.in ${CMAKE_BINARY_DIR}/man_page.cmake @ONLY)
+install(SCRIPT ${CMAKE_BINARY_DIR}/man_page.cmake)

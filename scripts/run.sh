@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Builds the interpreter and starts a session in the working folder run/,
-# which holds tarvo.lib and the folders temp and fonts.
+# Builds the programs a session needs (not the tests) and starts a session
+# in the working folder run/, which holds tarvo.lib; the fonts are taken
+# from build/fonts and temp is made when it is first needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" >/dev/null
-mkdir -p run/temp run/fonts
-[ -f run/tarvo.lib ] || cp workdir/tarvo.lib run/tarvo.lib
-if [ -d build/fonts ]; then cp -n build/fonts/* run/fonts/ 2>/dev/null || true; fi
-cd run
-if [ -x ../build/tarvo-session ]; then
-  exec ../build/tarvo-session
+echo "== the packages the build needs"
+./scripts/deps.sh --session
+if [ ! -f build/CMakeCache.txt ]; then
+  echo "== configuring build/"
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_TESTS=OFF >/dev/null
 fi
-exec ../build/tarvo
+echo "== building tarvo, tarvo-session, glyphset, xkeyb and the fonts"
+cmake --build build -j "$(nproc)" --target tarvo tarvo-session glyphset xkeyb fonts
+mkdir -p run
+[ -f run/tarvo.lib ] || cp workdir/tarvo.lib run/tarvo.lib
+echo "== starting the session in run/"
+cd run
+exec ../build/tarvo-session

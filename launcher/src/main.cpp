@@ -8,16 +8,15 @@
 //   tarvo-session --help | --version
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dos_path.h"
+#include "platform/install_paths.h"
 #include "process.h"
 #include "session.h"
 #include "tarvo_version.h"
-#include "workdir.h"
 
 namespace {
 
@@ -32,9 +31,8 @@ const char* const usage =
     "  --help           show this text\n"
     "  --version        show the version\n"
     "\n"
-    "Started in a folder without tarvo.lib, temp and fonts, a session runs in\n"
-    "$XDG_DATA_HOME/tarvo (~/.local/share/tarvo), prepared from the installed\n"
-    "share/tarvo.\n";
+    "The session runs in the current folder. Installed, it takes tarvo.lib and\n"
+    "the fonts from share/tarvo when the folder holds none of its own.\n";
 
 void write_all(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -46,31 +44,6 @@ void write_all(int fd, std::string_view text) {
 
 bool is_known_first_argument(const std::string& a) {
     return a == "-c" || a == "-" || a.empty() || a[0] != '-';
-}
-
-// A session started where there is no working folder goes to the user's
-// own, made from the installed files. False when that cannot be done.
-bool enter_working_folder(const std::string& launcher_folder) {
-    using namespace launcher;
-    if (is_working_folder(".")) return true;
-    std::string share = installed_share(launcher_folder);
-    if (share.empty()) return true;  // not installed: run here as always
-    std::string data = user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (data.empty()) {
-        report_on_screen("no working folder here, and neither XDG_DATA_HOME nor HOME is set");
-        return false;
-    }
-    std::string why;
-    if (!prepare_working_folder(share, data, why)) {
-        report_on_screen("the working folder " + data + " cannot be prepared: " + why);
-        return false;
-    }
-    if (::chdir(data.c_str()) != 0) {
-        report_on_screen("the working folder " + data + " cannot be entered");
-        return false;
-    }
-    report_on_screen("working in " + data);
-    return true;
 }
 
 }  // namespace
@@ -86,7 +59,7 @@ int main(int argc, char** argv) {
         write_all(STDOUT_FILENO, "tarvo-session " + std::string(tarvo::tarvo_version) + "\n");
         return 0;
     }
-    std::string folder = own_folder();
+    std::string folder = tarvo::own_program_folder();
     if (!args.empty() && args[0] == "--script") {
         if (args.size() != 2) {
             report_on_screen("usage: tarvo-session --script SCRIPT");
@@ -108,8 +81,5 @@ int main(int argc, char** argv) {
         report_on_screen("the interpreter " + options.interpreter + " is not found");
         return 1;
     }
-    // A FILE or "-" names its input relative to here: only a session moves.
-    bool session = args.empty() || args[0] == "-c";
-    if (session && !enter_working_folder(folder)) return 1;
     return run_session(options, report_on_screen);
 }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 
 namespace launcher {
 
@@ -39,15 +38,6 @@ int run_program(const std::string& program, const std::vector<std::string>& args
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return 127;
     return exit_code_of(status);
-}
-
-std::string own_folder() {
-    char buf[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string path(buf, static_cast<size_t>(n));
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
 }  // namespace launcher

@@ -19,7 +19,4 @@ int exit_code_of(int wait_status);
 // Starts and waits; the exit code as above.
 int run_program(const std::string& program, const std::vector<std::string>& args);
 
-// The folder of the running program.
-std::string own_folder();
-
 }  // namespace launcher

@@ -1,10 +1,13 @@
 #include "script.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include "dos_path.h"
+#include "platform/install_paths.h"
 
 namespace launcher {
 
@@ -43,6 +46,36 @@ std::string base_name(const std::string& word) {
 bool is_comment(const std::vector<std::string>& words) {
     std::string first = lower(words[0]);
     return first == "rem" || first == "@rem" || first.rfind("::", 0) == 0;
+}
+
+bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+// The part of a DOS path after its fonts folder (".\fonts\CP850.fnt" gives
+// "CP850.fnt"); empty for a path elsewhere.
+std::string_view inside_fonts(std::string_view dos_path) {
+    if (dos_path.rfind(".\\", 0) == 0) dos_path.remove_prefix(2);
+    constexpr std::string_view fonts = "fonts\\";
+    if (dos_path.size() <= fonts.size()) return {};
+    if (lower(std::string(dos_path.substr(0, fonts.size()))) != fonts) return {};
+    return dos_path.substr(fonts.size());
+}
+
+// A script's file: in the working folder; a font or layout missing there
+// is taken from the installed fonts, or from those beside the launcher in a
+// build folder.
+std::string script_file(const std::string& word, const std::string& launcher_folder) {
+    std::string here = resolve_dos_path(word);
+    std::string_view font = inside_fonts(word);
+    if (font.empty() || exists(here)) return here;
+    std::vector<std::string> folders;
+    if (std::string share = tarvo::installed_share(launcher_folder); !share.empty())
+        folders.push_back(share + "/fonts");
+    folders.push_back(launcher_folder + "/fonts");
+    for (const std::string& folder : folders) {
+        std::string there = resolve_dos_path(folder + "/" + std::string(font));
+        if (exists(there)) return there;
+    }
+    return here;
 }
 
 // A control character as cat -v shows it: ^@ for NUL, ^[ for ESC.
@@ -87,7 +120,7 @@ line_kind parse_script_line(std::string_view line, const std::string& launcher_f
     cmd.args.clear();
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& w = words[i];
-        cmd.args.push_back(w.find('\\') != std::string::npos ? resolve_dos_path(w) : w);
+        cmd.args.push_back(w.find('\\') != std::string::npos ? script_file(w, launcher_folder) : w);
     }
     return line_kind::command;
 }

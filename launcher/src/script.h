@@ -24,7 +24,9 @@ enum class line_kind { nothing, command, refused };
 // xkeyb (installed_programs); a folder the line names for it is ignored. A
 // line holding a control character other than Tab and its CR LF end, a line
 // that names another program, or a program that is not installed, is refused
-// with why set.
+// with why set. "\" in an argument makes it a DOS path of the working
+// folder; a file of its fonts folder that is missing there is taken from the
+// installed fonts (share/tarvo/fonts), else from the fonts beside the launcher.
 line_kind parse_script_line(std::string_view line, const std::string& launcher_folder, command& cmd,
                             std::string& why);
 

@@ -1,5 +1,5 @@
-// tarvo-session as a user calls it: --help, --version, bad options, and an
-// installed launcher started in a folder that is no working folder.
+// tarvo-session as a user calls it: --help, --version, bad options, and the
+// installed programs started in the user's own folder.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using tarvo::testing::read_file;
 using tarvo::testing::run_result;
 
 class launcher_command_line : public ::testing::Test {
@@ -61,42 +60,54 @@ TEST_F(launcher_command_line, HelpVersionAndBadOptions) {
     }
 }
 
-// The programs copied into a prefix laid out as an installation.
-TEST_F(launcher_command_line, AnInstalledLauncherStartedElsewherePreparesTheDataFolder) {
+// The programs copied into a prefix laid out as an installation, started in
+// the user's own folder: they stay there and take only what the folder lacks
+// from the installation.
+TEST_F(launcher_command_line, InstalledProgramsRunInTheUsersFolder) {
     fs::path prefix = dir / "prefix";
     fs::path build = fs::path(launcher_program).parent_path();
     fs::create_directories(prefix / "bin");
-    fs::create_directories(prefix / "share" / "tarvo" / "fonts");
+    fs::create_directories(prefix / "share" / "tarvo");
     for (const char* p : {"tarvo", "tarvo-session"}) fs::copy_file(build / p, prefix / "bin" / p);
-    std::ofstream(prefix / "share" / "tarvo" / "tarvo.lib") << "(DEFUN INSTALLED () 'YES)\n";
-    std::ofstream(prefix / "share" / "tarvo" / "fonts" / "CP850.key") << "keymaps 0-2\n";
-    fs::path empty = dir / "empty", home = dir / "home";
-    fs::create_directories(empty);
+    std::ofstream(prefix / "share" / "tarvo" / "tarvo.lib") << "(DEFUN INSTALLED () 'YES)\r\n";
+    fs::path mine = dir / "mine", home = dir / "home";
+    fs::create_directories(mine);
     fs::create_directories(home);
+    std::ofstream(mine / "MINE.LSP") << "(DEFUN TWICE (X) (* 2 X))\r\n";
     std::string launcher = (prefix / "bin" / "tarvo-session").string();
+    std::string tarvo = (prefix / "bin" / "tarvo").string();
 
-    run_result r = run(launcher, {}, empty, "(INSTALLED)\n(QUIT)\n", home);
-    fs::path data = home / ".local" / "share" / "tarvo";
+    for (const std::string& program : {launcher, tarvo}) {
+        run_result r = run(program, {}, mine, "(INSTALLED)\n(LOAD 'MINE.LSP)\n(TWICE 21)\n(QUIT)\n", home);
+        EXPECT_EQ(r.exit_code, 0) << program << "\n" << r.out << r.err;
+        EXPECT_EQ(r.out.find("tarvo-session"), std::string::npos) << r.out;
+        for (const char* shown : {"]> YES", "MINE.LSP Loaded", "]> 42"})
+            EXPECT_NE(r.out.find(shown), std::string::npos) << program << ": " << shown << "\n" << r.out;
+    }
+    // Nothing was written: not in the folder, not in the home folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(mine), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_empty(home));
+
+    // temp is made when a restart first needs it; the session goes on there.
+    run_result r = run(launcher, {}, mine, "(LOAD 'MINE.LSP)\n(REFRESH)\n(TWICE 4)\n", home);
     EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
-    EXPECT_EQ(r.out.rfind("tarvo-session: working in " + data.string() + "\r\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("[1]> YES"), std::string::npos) << r.out;
-    EXPECT_TRUE(fs::is_directory(data / "temp"));
-    EXPECT_EQ(read_file(data / "fonts" / "CP850.key"), "keymaps 0-2\n");
-    EXPECT_TRUE(fs::is_empty(empty));
+    EXPECT_NE(r.out.find("]> 8"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::is_regular_file(mine / "temp" / "$func.dat"));
+    EXPECT_TRUE(fs::is_empty(home));
 
-    // A folder that is a working folder is used as it is.
-    fs::create_directories(empty / "temp");
-    r = run(launcher, {}, empty, "(INSTALLED)\n", home);
-    EXPECT_EQ(r.out.find("working in"), std::string::npos) << r.out;
+    // A restart that finds part of the saved functions lost runs the
+    // installed library again.
+    std::ofstream(mine / "temp" / "$func.dat") << "(DEFUN TWICE (X) (* 2 X))\r\n(DEFUN BROKEN (";
+    r = run(tarvo, {"-c"}, mine, "(INSTALLED)\n(TWICE 5)\n", home);
+    EXPECT_NE(r.out.find("the start-up library is run again"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("]> YES"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("> 10"), std::string::npos) << r.out;
+
+    // The folder's own library comes first.
+    std::ofstream(mine / "tarvo.lib") << "(SETQ OWN 'LIB)\r\n";
+    r = run(launcher, {}, mine, "(INSTALLED)\nOWN\n", home);
     EXPECT_NE(r.out.find("Undefined function INSTALLED"), std::string::npos) << r.out;
-
-    // With nowhere to put the folder, the launcher says so and runs nothing.
-    fs::remove_all(empty / "temp");
-    std::ofstream(dir / "blocked") << "a file";
-    r = run(launcher, {}, empty, "(INSTALLED)\n", dir / "blocked");
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.out.find("cannot be prepared"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("[1]>"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("> LIB"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -114,6 +114,38 @@ TEST_F(ScriptLines, OnlyTheInstalledProgramsStartWhateverFolderTheLineNames) {
     }
 }
 
+// A font or layout that the working folder lacks is taken from the
+// installation (share/tarvo/fonts beside bin), else from the fonts beside
+// the launcher, as in a build folder.
+TEST_F(ScriptLines, FontsMissingHereComeFromTheInstallation) {
+    std::filesystem::create_directories("share/tarvo/fonts");
+    std::filesystem::create_directories("bin/fonts");
+    std::ofstream("share/tarvo/tarvo.lib") << "";
+    std::ofstream("share/tarvo/fonts/CP850.fnt") << "installed";
+    std::ofstream("share/tarvo/fonts/CP866.fnt") << "installed";
+    std::ofstream("bin/fonts/CP866.fnt") << "built";
+    std::ofstream("bin/fonts/CP437.key") << "built";
+    std::string installed = (dir_ / "share" / "tarvo" / "fonts").string();
+    struct {
+        const char* word;
+        std::string file;
+    } cases[] = {
+        {".\\fonts\\CP850.fnt", "./fonts/CP850.fnt"},
+        {".\\fonts\\CP866.fnt", installed + "/CP866.fnt"},
+        {"FONTS\\cp866.FNT", installed + "/CP866.fnt"},
+        {".\\fonts\\CP437.key", bin() + "/fonts/CP437.key"},
+        // Found nowhere: as written, for the program to report.
+        {".\\fonts\\CP999.fnt", "./fonts/CP999.fnt"},
+        {".\\temp\\CP866.fnt", "./temp/CP866.fnt"},
+    };
+    for (const auto& c : cases) {
+        command cmd;
+        std::string why;
+        ASSERT_EQ(parse_script_line(std::string("xkeyb ") + c.word, bin(), cmd, why), line_kind::command) << why;
+        EXPECT_EQ(cmd.args, std::vector<std::string>{c.file}) << c.word;
+    }
+}
+
 // A control character other than Tab and the line's CR LF end refuses the
 // line: a NUL would end the program's path before the checked name.
 TEST_F(ScriptLines, LinesAreSkippedOrRefusedByTheirText) {

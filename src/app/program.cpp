@@ -14,6 +14,7 @@
 #include "platform/big_stack.h"
 #include "platform/console.h"
 #include "platform/fd_io.h"
+#include "platform/install_paths.h"
 #include "platform/interrupts.h"
 #include "values/interp.h"
 
@@ -67,6 +68,8 @@ int run_program(int argc, char** argv, top_level_forms forms) {
         interp I(batch ? static_cast<console&>(batch_screen) : *process_screen);
         set_memory_limit(memory_limit_from_environment());
         I.args = args;
+        if (std::string share = installed_share(own_program_folder()); !share.empty())
+            I.installed_library = share + "/tarvo.lib";
         I.forms_as_bodies = forms == top_level_forms::run_as_bodies;
         // The stack really obtained: without the big one (an address-space
         // limit), the process's own stack, as large as its limit lets it grow.

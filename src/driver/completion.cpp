@@ -34,8 +34,28 @@ std::vector<std::string> completion_candidates(const interp& I, std::string_view
     return found;
 }
 
+bool inside_string(std::string_view before_cursor) {
+    bool open = false;
+    for (size_t i = 0; i < before_cursor.size(); ++i) {
+        char c = before_cursor[i];
+        if (open) {
+            open = c != '"';
+        } else if (c == '"') {
+            open = true;
+        } else if (c == ';') {
+            return false;  // a comment, to the end of the line
+        } else if (c == '#' && i + 1 < before_cursor.size() && before_cursor[i + 1] == '\\') {
+            i += 2;  // a character such as #\" is no string
+        }
+    }
+    return open;
+}
+
 void offer_completion(interp& I) {
-    I.con.set_completion([&I](std::string_view typed) { return completion_candidates(I, typed); });
+    I.con.set_completion([&I](std::string_view typed) {
+        if (inside_string(I.con.line_before_cursor())) return std::vector<std::string>{};
+        return completion_candidates(I, typed);
+    });
 }
 
 }  // namespace tarvo

@@ -14,6 +14,10 @@ struct interp;
 // spelled as the dialect prints them; sorted, each once.
 std::vector<std::string> completion_candidates(const interp& I, std::string_view typed);
 
+// True when the text before the cursor leaves a string open: Tab completes
+// nothing there.
+bool inside_string(std::string_view before_cursor);
+
 // Lets the console's line editor ask for candidates from now on.
 void offer_completion(interp& I);
 

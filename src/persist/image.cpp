@@ -362,11 +362,12 @@ void RESTORE(interp& I) {
     // must not cost them too.
     run_image_file(I, vars);
     run_image_file(I, funcs);
-    bool library_again = funcs.lost > 0 && dos_file_exists(start_up_library);
+    std::string_view library = dos_file_exists(start_up_library) ? start_up_library : I.installed_library;
+    bool library_again = funcs.lost > 0 && !library.empty() && dos_file_exists(library);
     if (library_again) {
         // The library's definitions lost with the damaged part come back;
         // the saved ones are run again after it, so that they win.
-        LOADFILE(I, start_up_library, I.RESULT, false);
+        LOADFILE(I, library, I.RESULT, false);
         I.EXIT_CODE = true;
         I.THROWN = false;
         size_t lost = funcs.lost;

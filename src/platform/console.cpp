@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <editline/readline.h>
+
 namespace tarvo {
 
 std::string clean_input_line(std::string_view raw) {
@@ -69,6 +71,11 @@ public:
     void set_completion(completion_source source) override {
         completion_ = std::move(source);
         if (editor_) editor_->set_completion(completion_);
+    }
+
+    std::string_view line_before_cursor() const override {
+        if (!editor_ || !rl_line_buffer || rl_point < 0) return {};
+        return std::string_view(rl_line_buffer, static_cast<size_t>(rl_point));
     }
 
     bool read_line(std::string& line) override {

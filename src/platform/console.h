@@ -21,6 +21,8 @@ public:
     virtual void flush() = 0;
     // Where Tab finds names to complete, when the console edits lines.
     virtual void set_completion(completion_source) {}
+    // While Tab asks for names: the edited line up to the cursor.
+    virtual std::string_view line_before_cursor() const { return {}; }
 };
 
 constexpr size_t max_input_line = 254;

@@ -40,7 +40,12 @@ void LOADFILE(interp& I, std::string_view name, CELL& result, bool verbose) {
     input_switch loading(I, static_cast<int16_t>(level - 1));
     text_file& file = I.FILES[I.INPUTFILE].FILEVAR;
     file.bind(name);
-    if (!file.open_read()) {
+    bool opened = file.open_read();
+    if (!opened && file.missing() && is_start_up(I, name, entry_input) && !I.installed_library.empty()) {
+        file.bind(I.installed_library);
+        opened = file.open_read();
+    }
+    if (!opened) {
         // A FIFO without a writer waits in the open until a Ctrl-C.
         bool quiet = report_stop_request(I) || (file.missing() && is_start_up(I, name, entry_input));
         if (!quiet) report_file_error(I, "open", name, file);

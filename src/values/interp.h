@@ -48,6 +48,9 @@ struct interp {
     // cut short): the end of the session writes no state.
     bool session_saved = false;
     std::vector<std::string> args;  // command-line arguments after the program name
+    // The installed tarvo.lib, run when the working folder holds none; empty
+    // when this program was not installed (a build folder).
+    std::string installed_library;
     // Tests only: each top-level form runs as the analysed body of a function
     // without parameters, to show that both ways give the same screen.
     bool forms_as_bodies = false;

@@ -176,6 +176,7 @@ TEST_F(keyboard, TabCompletesOperatorsFunctionsAndVariablesInUpperCase) {
                   {"an operator", cat({"(type-o", tab, "5)"}), "FIXNUM"},
                   // tarvo.lib lies in the folder: completion offers no file names.
                   {"no match is left as typed", cat({"(car '(tar", tab, "))"}), "TAR"},
+                  {"nothing inside a string", cat({"(car '(\"ex", tab, "\"))"}), "\"ex\""},
               },
               1);
     EXPECT_NE(s.output().find("SQUARE-IT"), s.output().rfind("SQUARE-IT")) << "inserted in upper case\n"

@@ -108,5 +108,27 @@ TEST(Completion, OffersOperatorsFunctionsMacrosAndVariablesWhateverTheCase) {
         EXPECT_TRUE(std::find(everything.begin(), everything.end(), k) != everything.end()) << k;
 }
 
+// Tab completes nothing where the reader would be inside a string.
+TEST(Completion, NothingIsCompletedInsideAString) {
+    struct row {
+        const char* before_cursor;
+        bool inside;
+    };
+    const row rows[] = {
+        {"(LOAD \"ex", true},
+        {"\"", true},
+        {"(LIST \"a\" \"b\" \"", true},
+        {"(LOAD \"ex\") (ca", false},
+        {"(LIST \"a\" \"b\" ca", false},
+        {"(PRINT #\\\" ca", false},
+        {"(PRINT #\\\" \"ca", true},
+        {"(CAR X) ; say \"hi", false},
+        {"(SETQ S \"a;b", true},
+        {"(ca", false},
+        {"", false},
+    };
+    for (const row& r : rows) EXPECT_EQ(inside_string(r.before_cursor), r.inside) << r.before_cursor;
+}
+
 }  // namespace
 }  // namespace tarvo
