@@ -5,13 +5,13 @@
 
 #include "dos_path.h"
 #include "feeder.h"
+#include "platform/dos_codes.h"
 #include "process.h"
 
 namespace launcher {
 
 namespace {
 
-constexpr int restart_code = 10;
 constexpr const char* script_path = ".\\temp\\script.bat";
 
 void write_screen(const std::string& line) {
@@ -44,7 +44,7 @@ int run_session(const session_options& options, const reporter& report) {
     for (;;) {
         int code = terminal ? run_program(options.interpreter, args) : feeder.run(options.interpreter, args);
         if (code == 0) break;
-        if (code != restart_code) {
+        if (code != tarvo::restart_exit_code) {
             report("tarvo ended with exit code " + std::to_string(code));
             result = code;
             break;

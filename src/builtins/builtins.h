@@ -94,7 +94,6 @@ void SPELLING(interp& I, operands args, CELL& result);
 void MAKESYMBOL(interp& I, operands args, CELL& result);
 void BOUNDP(interp& I, operands args, CELL& result);
 // The name TYPE-OF gives to a value of type t.
-std::string_view type_of_name(SYMTYPE t);
 
 // Conversion
 void COERCE(interp& I, operands args, CELL& result);

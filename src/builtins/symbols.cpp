@@ -13,23 +13,6 @@
 
 namespace tarvo {
 
-namespace {
-
-// TYPE-OF has names of its own; the types it never names keep their TYPENAMES name.
-constexpr std::array<std::string_view, 13> type_of_names = {
-    "FIXNUM", "CHAR", "ATOM", "FUNCTION", "LST", "NULL", "ATOM",
-    "FLOAT", "RATIONAL", "STRING", "STREAM", "STRUCT", "ARRAY"};
-
-}  // namespace
-
-std::string_view type_of_name(SYMTYPE t) { return type_of_names[static_cast<int>(t)]; }
-
-std::array<symbol*, 13> make_type_of_symbols(symbol_table& symbols) {
-    std::array<symbol*, 13> syms;
-    for (size_t i = 0; i < syms.size(); ++i) syms[i] = symbols.intern(type_of_names[i]);
-    return syms;
-}
-
 void TYPE_OF(interp& I, operands args, CELL& result) {
     if (!args) {
         EXPECTED(I, "Function TYPE-OF: Parameters");

@@ -13,6 +13,7 @@
 #include "persist/safe_files.h"
 #include "persist/stream_state.h"
 #include "persist/value_forms.h"
+#include "platform/dos_codes.h"
 #include "platform/interrupts.h"
 #include "reader/reader.h"
 #include "streams/streams.h"
@@ -269,7 +270,7 @@ void REFRESH(interp& I) {
     // message; the process is not ended from here, so whoever runs the
     // session (the program, a test, the fuzzer) regains control.
     I.session_saved = true;
-    I.exit_status = 10;
+    I.exit_status = restart_exit_code;
     I.STOP = true;
     I.EXIT_CODE = false;
 }

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "values/file_slots.h"
+
 namespace tarvo {
 
 struct interp;
 struct FILEENTRY;
 class file_batch;
 
-constexpr int stream_slots = 20;
+constexpr int stream_slots = last_slot;
 
 struct slot_state {
     bool ISOPEN = false;

@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include "platform/dos_codes.h"
 #include "platform/interrupts.h"
 
 #include <poll.h>
@@ -19,7 +20,7 @@ std::string clean_input_line(std::string_view raw) {
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     std::string line;
     for (char c : raw) {
-        if (c == 26) continue;
+        if (c == end_of_file_byte) continue;
         if (line.size() == max_input_line) break;
         line.push_back(c);
     }

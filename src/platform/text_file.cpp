@@ -150,16 +150,16 @@ bool text_file::fill() {
 }
 
 unsigned char text_file::read_char_slow() {
-    if ((pos_ >= len_ && !fill()) || buf_[pos_] == 26) {
+    if ((pos_ >= len_ && !fill()) || buf_[pos_] == end_of_file_byte) {
         hit_end_ = true;
-        return 26;
+        return end_of_file_byte;
     }
     return static_cast<unsigned char>(buf_[pos_++]);
 }
 
 bool text_file::at_end() {
     if (pos_ >= len_ && !fill()) return true;
-    return buf_[pos_] == 26;
+    return buf_[pos_] == end_of_file_byte;
 }
 
 std::string text_file::read_line() {
@@ -167,7 +167,7 @@ std::string text_file::read_line() {
     for (;;) {
         if (pos_ >= len_ && !fill()) return line;
         unsigned char c = static_cast<unsigned char>(buf_[pos_++]);
-        if (c == 26) {
+        if (c == end_of_file_byte) {
             --pos_;  // the end of the data stays the end
             return line;
         }

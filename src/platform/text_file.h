@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_codes.h"
+
 namespace tarvo {
 
 class text_file {
@@ -43,7 +45,7 @@ public:
     // byte 26 is the end of the data: it is never consumed, so nothing after
     // it is ever delivered.
     unsigned char read_char() {
-        if (pos_ < len_ && buf_[pos_] != 26) return static_cast<unsigned char>(buf_[pos_++]);
+        if (pos_ < len_ && buf_[pos_] != end_of_file_byte) return static_cast<unsigned char>(buf_[pos_++]);
         return read_char_slow();
     }
     // Gives back the byte the last read_char took, so the next read yields it

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dos_codes.h"
 #include "values/cell.h"
 #include "values/interp.h"
 
 namespace tarvo {
 
-constexpr uint8_t end_of_input = 26;
+constexpr uint8_t end_of_input = end_of_file_byte;
 
 // Character source and classes
 void keyboard_char(interp& I);  // the next character typed

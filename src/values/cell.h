@@ -19,6 +19,7 @@ namespace tarvo {
 enum class SYMTYPE : uint8_t {
     FIXNUM, CHAR, ID, OP, LST, NULL_T, SPEC, FLOAT, RATIO, STRING, FILE_T, STRUCT, ARRAY
 };
+constexpr int type_count = static_cast<int>(SYMTYPE::ARRAY) + 1;  // ARRAY is the last
 
 // The 76 operators, in the order of KWLIST.
 enum class OPCODES : uint8_t {

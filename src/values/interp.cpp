@@ -2,8 +2,15 @@
 
 #include "platform/interrupts.h"
 #include "values/errors.h"
+#include "values/tables.h"
 
 namespace tarvo {
+
+std::array<symbol*, type_count> make_type_of_symbols(symbol_table& symbols) {
+    std::array<symbol*, type_count> syms;
+    for (size_t i = 0; i < syms.size(); ++i) syms[i] = symbols.intern(type_of_names[i]);
+    return syms;
+}
 
 interp::~interp() {
     while (GLOBALVAR) {

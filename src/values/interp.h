@@ -22,8 +22,8 @@ struct CATCHENTRY;  // an active CATCH tag
 struct VARTABLE;
 struct LOCALVAR;
 
-// The symbols TYPE-OF answers with, indexed by type (builtins/symbols.cpp).
-std::array<symbol*, 13> make_type_of_symbols(symbol_table& symbols);
+// The symbols TYPE-OF answers with, indexed by type.
+std::array<symbol*, type_count> make_type_of_symbols(symbol_table& symbols);
 
 // At most this many unfinished lists of one form report their missing ")".
 constexpr int max_list_end_reports = 16;
@@ -101,7 +101,7 @@ struct interp {
     symbol* sym_rest = symbols.intern("&REST");
     symbol* sym_anonym = symbols.intern("ANONYM:");
     symbol* sym_stream = symbols.intern(":STREAM");
-    const std::array<symbol*, 13> type_of_symbols = make_type_of_symbols(symbols);
+    const std::array<symbol*, type_count> type_of_symbols = make_type_of_symbols(symbols);
 };
 
 // True once an error was reported or a THROW is unwinding: a form then

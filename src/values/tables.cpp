@@ -21,9 +21,19 @@ static_assert(std::size(keyword_names) == opcode_count, "one name for each opera
 
 const std::array<std::string_view, opcode_count> KWLIST = std::to_array(keyword_names);
 
-const std::array<std::string_view, 13> TYPENAMES = {
+namespace {
+constexpr std::string_view type_names[] = {
     "FIXNUM", "CHAR", "ID", "OP", "LST", "NULL", "SPEC", "FLOAT", "RATIO", "STRING", "FILE", "STRUCT", "ARRAY",
 };
+static_assert(std::size(type_names) == type_count, "one name for each type");
+constexpr std::string_view names_of_type_of[] = {
+    "FIXNUM", "CHAR", "ATOM", "FUNCTION", "LST", "NULL", "ATOM",
+    "FLOAT", "RATIONAL", "STRING", "STREAM", "STRUCT", "ARRAY"};
+static_assert(std::size(names_of_type_of) == type_count, "one TYPE-OF name for each type");
+}  // namespace
+
+const std::array<std::string_view, type_count> TYPENAMES = std::to_array(type_names);
+const std::array<std::string_view, type_count> type_of_names = std::to_array(names_of_type_of);
 
 int ISKEYWORD(std::string_view s) {
     // Keywords are distinct, so a hash lookup answers exactly as a linear search would.

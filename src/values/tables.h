@@ -1,4 +1,4 @@
-// The two name tables: operator keywords and type names.
+// The name tables: operator keywords, type names, and the names TYPE-OF answers with.
 #pragma once
 
 #include <array>
@@ -9,12 +9,15 @@
 namespace tarvo {
 
 extern const std::array<std::string_view, opcode_count> KWLIST;
-extern const std::array<std::string_view, 13> TYPENAMES;
+extern const std::array<std::string_view, type_count> TYPENAMES;
+// TYPE-OF has names of its own; the types it never names keep their TYPENAMES name.
+extern const std::array<std::string_view, type_count> type_of_names;
 
 // Position of s in KWLIST plus one, or 0 when s is no keyword. Exact and case-sensitive.
 int ISKEYWORD(std::string_view s);
 
 inline std::string_view WRITETYPE(SYMTYPE t) { return TYPENAMES[static_cast<int>(t)]; }
+inline std::string_view type_of_name(SYMTYPE t) { return type_of_names[static_cast<int>(t)]; }
 inline std::string_view keyword(OPCODES op) { return KWLIST[static_cast<int>(op)]; }
 
 }  // namespace tarvo

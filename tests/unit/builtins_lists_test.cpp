@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "builtins/builtins.h"
+#include "values/tables.h"
 #include "builtins_session_test.h"
 
 namespace tarvo {
