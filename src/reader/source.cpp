@@ -60,9 +60,9 @@ void SKIPWHITE(interp& I) {
 }
 
 void SKIPCOMMENT(interp& I) {
-    // A comment runs to the next carriage return, or to the end of the input.
-    bool lf_ends = I.INPUTFILE != 0 && I.INPUTFILE == I.comments_end_at_lf_in;
-    while (I.LOOK != 13 && I.LOOK != end_of_input && !(lf_ends && I.LOOK == 10)) GETCHAR(I);
+    // A comment runs to the end of its line, whichever line end the file
+    // has (CR LF, or LF alone as written on this system), or of the input.
+    while (I.LOOK != 13 && I.LOOK != 10 && I.LOOK != end_of_input) GETCHAR(I);
     SKIPWHITE(I);
 }
 

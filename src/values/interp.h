@@ -61,9 +61,6 @@ struct interp {
     std::string keyboard_line;  // the current keyboard line with its CR LF
     size_t keyboard_pos = 0;
     bool keyboard_ended = false;
-    // The input slot of a run's program file, whose comments also end at a
-    // line feed alone, as files written on this system have it; 0 for none.
-    int16_t comments_end_at_lf_in = 0;
     int list_end_reports = 0;  // how many unfinished lists of this form said ")" Expected
 
     // Evaluator

@@ -135,6 +135,35 @@ T
 [3]> (1 2)
 
 [4]> 
+=== a file with line feeds alone: each comment ends at its line feed, for LOAD and READ alike
+--- file-escaped lf.lsp
+; my functions\n
+(DEFUN TWICE (X) (* 2 X)) ; doubles\n
+(SETQ AFTER 1)\n
+--- input
+(LOAD 'LF.LSP)
+(TWICE 21)
+AFTER
+(OPEN "lf.lsp")
+(READ STREAM01)
+(READ STREAM01)
+--- output
+
+
+[1]> LF.LSP Loaded
+T
+
+[2]> 42
+
+[3]> 1
+
+[4]> STREAM01
+
+[5]> (DEFUN TWICE (X) (* 2 X))
+
+[6]> (SETQ AFTER 1)
+
+[7]> 
 === a byte 26 ends the load; what follows it is not run
 --- file-escaped ctrlz.lsp
 (SETQ A 1)\r\n
