@@ -12,13 +12,13 @@
 
 namespace tarvo {
 
-std::string clean_input_line(std::string_view raw) {
+std::string clean_input_line(std::string_view raw, size_t bound) {
     if (!raw.empty() && raw.back() == '\n') raw.remove_suffix(1);
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     std::string line;
     for (char c : raw) {
         if (c == 26) continue;
-        if (line.size() == max_input_line) break;
+        if (line.size() == bound) break;
         line.push_back(c);
     }
     return line;
@@ -28,7 +28,7 @@ bool scripted_console::read_line(std::string& line) {
     if (pos_ >= input_.size()) return false;
     size_t end = input_.find('\n', pos_);
     end = end == std::string::npos ? input_.size() : end + 1;
-    line = clean_input_line(std::string_view(input_).substr(pos_, end - pos_));
+    line = clean_input_line(std::string_view(input_).substr(pos_, end - pos_), line_bound_);
     pos_ = end;
     return true;
 }
@@ -75,6 +75,8 @@ public:
         if (edits_) return read_edited_line(line);
         flush();
         std::string raw;
+        // Room for the line end after bound bytes; the rest of the line is dropped.
+        size_t keep = line_bound_ < SIZE_MAX - 2 ? line_bound_ + 2 : SIZE_MAX;
         for (;;) {
             if (in_pos_ == in_len_) {
                 if (eof_) break;
@@ -100,11 +102,11 @@ public:
                 in_len_ = static_cast<size_t>(n);
             }
             char c = in_buf_[in_pos_++];
-            raw.push_back(c);
+            if (raw.size() < keep) raw.push_back(c);
             if (c == '\n') break;
         }
         if (raw.empty()) return false;
-        line = clean_input_line(raw);
+        line = clean_input_line(raw, line_bound_);
         return true;
     }
 

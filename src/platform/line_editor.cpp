@@ -245,7 +245,7 @@ public:
             }
             return false;
         }
-        line = clean_input_line(got);
+        line = clean_input_line(got, max_input_line);
         std::free(got);
         if (worth_keeping(line, last_)) {
             add_history(line.c_str());

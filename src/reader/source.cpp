@@ -7,6 +7,8 @@
 namespace tarvo {
 
 bool keyboard_read_line(interp& I, std::string& line) {
+    // A piped line comes whole, as long as the memory bound lets it be.
+    I.con.set_line_bound(memory_limit());
     if (I.keyboard_ended || !I.con.read_line(line)) {
         I.keyboard_ended = true;
         line.clear();

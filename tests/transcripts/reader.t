@@ -239,6 +239,18 @@ B)
 [3]> C
 
 [4]> 
+=== a piped line longer than 254 characters is read whole; the next line is read on its own
+--- input
+(+ 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 )
+(+ 1 2)
+--- output
+
+
+[1]> 160
+
+[2]> 3
+
+[3]> 
 === the end of input inside a list is an error
 --- input
 '(A (B
