@@ -13,5 +13,7 @@ void ERROR(interp& I, std::string_view msg);
 void EXPECTED(interp& I, std::string_view what);
 void WRITEERROR(interp& I, std::string_view msg);
 void WRITEPROMPT(interp& I);
+// The prompt with the number it shows now, after the text before.
+void write_prompt(interp& I, std::string_view before);
 
 }  // namespace tarvo

@@ -2,8 +2,6 @@
 
 #include "platform/interrupts.h"
 
-#include <poll.h>
-#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -46,6 +44,7 @@ public:
     ~process_console() override { flush(); }
 
     void write(std::string_view s) override {
+        if (!s.empty()) at_line_start_ = s.back() == '\n' || s.back() == '\r';
         out_.append(s);
         if (out_.size() >= 1 << 16) flush();
     }
@@ -71,6 +70,9 @@ public:
         if (editor_) editor_->set_completion(completion_);
     }
 
+    bool edits_lines() const override { return edits_; }
+    bool wants_prompt() const override { return edits_ && at_line_start_; }
+
     bool read_line(std::string& line) override {
         if (edits_) return read_edited_line(line);
         flush();
@@ -80,7 +82,7 @@ public:
         for (;;) {
             if (in_pos_ == in_len_) {
                 if (eof_) break;
-                ssize_t n = wait_for_input() ? ::read(STDIN_FILENO, in_buf_, sizeof in_buf_) : -1;
+                ssize_t n = wait_readable(STDIN_FILENO) ? ::read(STDIN_FILENO, in_buf_, sizeof in_buf_) : -1;
                 if (n < 0 && errno == EINTR) {
                     // SIGTERM or SIGHUP: the input ends here. Ctrl-C: the line
                     // typed so far is abandoned; the reader takes the request.
@@ -139,34 +141,14 @@ private:
             editor_->set_completion(completion_);
         }
         eof_ = !editor_->read_line(parts.prompt, line);
+        // The editor ends each line it hands over at the start of the next.
+        at_line_start_ = true;
         return !eof_;
-    }
-
-    // Waits until standard input can be read. A signal that came before the
-    // wait or during it makes it fail with EINTR: the signals are blocked
-    // while the flags are looked at, and ppoll lets them in only as it sleeps.
-    static bool wait_for_input() {
-        sigset_t session_signals, before;
-        sigemptyset(&session_signals);
-        sigaddset(&session_signals, SIGINT);
-        sigaddset(&session_signals, SIGTERM);
-        sigaddset(&session_signals, SIGHUP);
-        pthread_sigmask(SIG_BLOCK, &session_signals, &before);
-        int ready = -1;
-        if (!termination_signal() && !interrupt_pending()) {
-            pollfd p = {STDIN_FILENO, POLLIN, 0};
-            ready = ppoll(&p, 1, nullptr, &before);
-        } else {
-            errno = EINTR;
-        }
-        int saved = errno;
-        pthread_sigmask(SIG_SETMASK, &before, nullptr);
-        errno = saved;
-        return ready >= 0;
     }
 
     bool out_is_tty_;
     bool edits_ = false;
+    bool at_line_start_ = true;
     std::unique_ptr<line_editor> editor_;
     completion_source completion_;
     std::string out_;

@@ -19,11 +19,17 @@ public:
     // One line of keyboard input, without its line end, never holding the
     // byte 26. Piped lines come whole up to the line bound (the rest of a
     // longer one is dropped); an edited line holds at most max_input_line
-    // characters. False at the end of input.
+    // characters. False at the end of input. After a Ctrl-C the line is
+    // empty and the interrupt is left pending for the caller.
     virtual bool read_line(std::string& line) = 0;
     virtual void flush() = 0;
     // Where Tab finds names to complete, when the console edits lines.
     virtual void set_completion(completion_source) {}
+    // True when lines are edited at a terminal (both ends of the process are one).
+    virtual bool edits_lines() const { return false; }
+    // True when lines are edited and the cursor stands at the start of a
+    // line: a line read now would be asked for without a prompt.
+    virtual bool wants_prompt() const { return false; }
     void set_line_bound(size_t bytes) { line_bound_ = bytes; }
 
 protected:

@@ -48,6 +48,7 @@ void GETLIST(interp& I, CELLLIST* p) {
     if (I.EXIT_CODE) I.list_end_reports = 0;
     MATCH(I, '(');
     list_builder elements;
+    ++I.open_lists;
     SKIPWHITE(I);
     // The end of the input inside a list stops it; MATCH then reports the ")".
     while (I.LOOK != ')' && I.LOOK != end_of_input && I.EXIT_CODE) {
@@ -55,6 +56,7 @@ void GETLIST(interp& I, CELLLIST* p) {
         if (e) elements.append_node(e);
         SKIPWHITE(I);
     }
+    --I.open_lists;
     p->VALUE = elements.take();
     // Each unfinished list reports its missing ")", but only so many per
     // form: one nested a hundred thousand deep must not flood the screen.

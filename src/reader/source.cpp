@@ -17,20 +17,47 @@ bool keyboard_read_line(interp& I, std::string& line) {
     return true;
 }
 
+bool take_abandoned_typing(interp& I) {
+    if (!I.typing_abandoned) return false;
+    I.typing_abandoned = false;
+    I.LOOK = ' ';
+    return true;
+}
+
 namespace {
-// The form being typed is abandoned with an error; LOOK gets a byte that is
-// neither blank nor the end, so no reader goes on to ask for another line
-// and the next step starts on a fresh one.
+// The form being typed is abandoned with an error. From a pipe LOOK gets a
+// byte that is neither blank nor the end, so no reader goes on to ask for
+// another line and the next step starts on a fresh one. At a terminal every
+// reader meets the end of input and says nothing more, and the session
+// prompts again with the same number.
 void keyboard_interrupted(interp& I) {
     I.keyboard_line.clear();
     I.keyboard_pos = 0;
     ERROR(I, "Interrupted");
-    I.LOOK = 0;
+    I.typing_abandoned = I.con.edits_lines();
+    I.LOOK = I.typing_abandoned ? end_of_input : 0;
+}
+
+// At a terminal a line asked for where no prompt stands gets one: what the
+// form being typed holds open, or between forms the numbered prompt again.
+void prompt_for_line(interp& I) {
+    if (I.open_lists > 0 || I.string_open) {
+        std::string open = I.open_lists > 0 ? "(" + std::to_string(I.open_lists) : "";
+        if (I.string_open) open += I.open_lists > 0 ? " \"" : "\"";
+        I.con.write(open + "> ");
+    } else if (I.between_forms) {
+        write_prompt(I, "");
+    }
 }
 }  // namespace
 
 void keyboard_char(interp& I) {
     if (I.keyboard_pos >= I.keyboard_line.size()) {
+        if (I.typing_abandoned) {
+            I.LOOK = end_of_input;
+            return;
+        }
+        if (I.con.wants_prompt()) prompt_for_line(I);
         std::string line;
         // A Ctrl-C before or while the line is typed abandons it.
         bool got = interrupt_pending() || keyboard_read_line(I, line);
@@ -73,6 +100,8 @@ void MATCH(interp& I, uint8_t c) {
         GETCHAR(I);
         return;
     }
+    // An abandoned form misses its closing characters: the Ctrl-C said why.
+    if (I.typing_abandoned) return;
     std::string what = " \"";
     what += static_cast<char>(c);
     what += '"';

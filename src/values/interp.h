@@ -61,6 +61,14 @@ struct interp {
     std::string keyboard_line;  // the current keyboard line with its CR LF
     size_t keyboard_pos = 0;
     bool keyboard_ended = false;
+    // What the form being read holds open, for the prompt of a further line
+    // typed at a terminal.
+    int open_lists = 0;
+    bool string_open = false;
+    bool between_forms = false;  // the session skips blanks before its next form
+    // A Ctrl-C at a terminal abandoned the form being typed: the keyboard
+    // yields the end of input until the session takes that.
+    bool typing_abandoned = false;
     int list_end_reports = 0;  // how many unfinished lists of this form said ")" Expected
 
     // Evaluator
