@@ -30,7 +30,9 @@ CELLLIST* SCAN(interp& I) {
                 ERROR(I, "\",\" only in \",@\"");
             }
         }
+        ++I.open_prefixes;
         if (CELLLIST* quoted = SCAN(I)) p.reset(quoted);
+        --I.open_prefixes;
         p.reset(ADDQUOTE(p.take(), q));
     } else if (c == '#') {
         GETCHARACTER(I, p.get());

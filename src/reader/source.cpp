@@ -38,14 +38,16 @@ void keyboard_interrupted(interp& I) {
     I.LOOK = I.typing_abandoned ? end_of_input : 0;
 }
 
-// At a terminal a line asked for where no prompt stands gets one: what the
-// form being typed holds open, or between forms the numbered prompt again.
+// At a terminal each line of a form still open is asked for with what is
+// open (after the prompt of a form that ended earlier on the same line);
+// where no prompt stands between forms, the numbered prompt comes again.
 void prompt_for_line(interp& I) {
-    if (I.open_lists > 0 || I.string_open) {
+    if (I.open_lists > 0 || I.string_open || I.open_prefixes > 0) {
         std::string open = I.open_lists > 0 ? "(" + std::to_string(I.open_lists) : "";
-        if (I.string_open) open += I.open_lists > 0 ? " \"" : "\"";
+        if (I.string_open) open += open.empty() ? "\"" : " \"";
+        if (open.empty()) open = "'";  // only a quote prefix waits for its form
         I.con.write(open + "> ");
-    } else if (I.between_forms) {
+    } else if (I.between_forms && I.con.wants_prompt()) {
         write_prompt(I, "");
     }
 }
@@ -57,7 +59,7 @@ void keyboard_char(interp& I) {
             I.LOOK = end_of_input;
             return;
         }
-        if (I.con.wants_prompt()) prompt_for_line(I);
+        if (I.con.edits_lines()) prompt_for_line(I);
         std::string line;
         // A Ctrl-C before or while the line is typed abandons it.
         bool got = interrupt_pending() || keyboard_read_line(I, line);

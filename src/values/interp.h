@@ -64,6 +64,7 @@ struct interp {
     // What the form being read holds open, for the prompt of a further line
     // typed at a terminal.
     int open_lists = 0;
+    int open_prefixes = 0;  // quote prefixes waiting for their form
     bool string_open = false;
     bool between_forms = false;  // the session skips blanks before its next form
     // A Ctrl-C at a terminal abandoned the form being typed: the keyboard

@@ -64,27 +64,30 @@ TEST_F(prompt, AnOpenFormShowsWhatIsOpenAndAnEmptyLinePromptsAgain) {
     pty_session s(dir.path(), env);
     ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();
     struct step {
-        const char* keys;
-        const char* next_prompt;
+        const char* keys;  // Enter follows
+        const char* shown;  // what follows the keys on the screen
     };
+    // The terminal turns each line feed written into CR LF, the one within
+    // the string too.
     const step steps[] = {
-        {"", "[1]> "},
-        {"(DEFUN F (X)", "(1> "},
-        {"", "(1> "},
-        {"(LIST X", "(2> "},
-        {"\"two", "(2 \"> "},
-        {"lines\"", "(2> "},
+        {"", "\r\n[1]> "},
+        {"'", "\r\n'> "},
+        {"X", "\r\nX\r\r\n\r\r\n[2]> "},
+        {"(DEFUN F (X)", "\r\n(1> "},
+        {"", "\r\n(1> "},
+        {"(LIST X", "\r\n(2> "},
+        {"\"two", "\r\n(2 \"> "},
+        {"lines\"", "\r\n(2> "},
+        {"))", "\r\nF\r\r\n\r\r\n[3]> "},
+        // A form that ended earlier on the line has its prompt; the open one follows it.
+        {"(F 7) (LIST 8", "\r\n(7 \"two\r\r\nlines\")\r\r\n\r\r\n[4]> (1> "},
+        {"9)", "\r\n(8 9)\r\r\n\r\r\n[5]> "},
     };
     for (const step& st : steps) {
         s.type(st.keys);
         s.type(enter);
-        ASSERT_TRUE(s.wait_for(std::string(st.keys) + "\r\n" + st.next_prompt)) << st.keys << "\n" << s.shown();
+        ASSERT_TRUE(s.wait_for(std::string(st.keys) + st.shown)) << st.keys << "\n" << s.shown();
     }
-    s.type("))\r");
-    ASSERT_TRUE(s.wait_for_value("F", 2)) << s.shown();
-    s.type("(F 7)\r");
-    // The terminal turns the line feed within the string into CR LF too.
-    ASSERT_TRUE(s.wait_for_value("(7 \"two\r\r\nlines\")", 3)) << s.shown();
 }
 
 TEST_F(prompt, ALineLongerThan254BytesIsRefusedWholeAndKeptToEdit) {
