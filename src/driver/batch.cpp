@@ -66,7 +66,6 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
         status = batch_unreadable;
     } else {
         I.INPUTFILE = program_slot;
-        I.comments_end_at_lf_in = program_slot;
         GETCHAR(I);
         watch_stack_limit(&I.stack_limit, I.stack_limit.load());
         while (!I.STOP && !termination_signal()) {
@@ -102,7 +101,6 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
         }
         file.close();
         I.INPUTFILE = 0;
-        I.comments_end_at_lf_in = 0;
     }
     // After REFRESH the saved image stands as written, and the exit is its 10.
     if (!I.session_saved) {

@@ -3,12 +3,12 @@
 #include <signal.h>
 
 #include "driver/completion.h"
-#include "driver/prompt.h"
 #include "eval/eval.h"
 #include "eval/forms.h"
 #include "persist/persist.h"
 #include "platform/interrupts.h"
 #include "printer/printer.h"
+#include "reader/prompt.h"
 #include "reader/reader.h"
 #include "streams/streams.h"
 #include "values/interp.h"
@@ -79,8 +79,15 @@ void READ_EVAL_PRINT(interp& I) {
     if (FROMKEYBOARD(I) && I.EXIT_CODE) {
         // The end of keyboard input between forms ends the session at once,
         // without an empty step.
+        I.between_forms = true;
         SKIPWHITE(I);
         while (I.LOOK == ';') SKIPCOMMENT(I);
+        I.between_forms = false;
+    }
+    // A Ctrl-C at a terminal dropped what was typed: the same prompt again.
+    if (take_abandoned_typing(I)) {
+        write_prompt(I, "\r\n");
+        return;
     }
     if (I.LOOK == end_of_input) {
         I.STOP = true;
@@ -90,6 +97,10 @@ void READ_EVAL_PRINT(interp& I) {
     node_ref code(SCAN(I));
     // A run of a file reports its errors elsewhere and shows no markers.
     if (!I.EXIT_CODE) {
+        if (take_abandoned_typing(I)) {
+            write_prompt(I, "\r\n");
+            return;
+        }
         if (!I.error_report) I.con.write(" ? > ");
         GETCHAR(I);
         return;
@@ -101,6 +112,8 @@ void READ_EVAL_PRINT(interp& I) {
     // and a failure is its error. A form of a LOAD belongs to the LOAD.
     if (FROMKEYBOARD(I)) flush_streams(I);
     if (!I.EXIT_CODE) {
+        // A READ of the keyboard abandoned by Ctrl-C fails as any evaluation does.
+        take_abandoned_typing(I);
         if (!I.error_report) I.con.write("?..> ");
         return;
     }

@@ -3,8 +3,6 @@
 #include "platform/dos_codes.h"
 #include "platform/interrupts.h"
 
-#include <poll.h>
-#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -15,13 +13,13 @@
 
 namespace tarvo {
 
-std::string clean_input_line(std::string_view raw) {
+std::string clean_input_line(std::string_view raw, size_t bound) {
     if (!raw.empty() && raw.back() == '\n') raw.remove_suffix(1);
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     std::string line;
     for (char c : raw) {
         if (c == end_of_file_byte) continue;
-        if (line.size() == max_input_line) break;
+        if (line.size() == bound) break;
         line.push_back(c);
     }
     return line;
@@ -31,7 +29,7 @@ bool scripted_console::read_line(std::string& line) {
     if (pos_ >= input_.size()) return false;
     size_t end = input_.find('\n', pos_);
     end = end == std::string::npos ? input_.size() : end + 1;
-    line = clean_input_line(std::string_view(input_).substr(pos_, end - pos_));
+    line = clean_input_line(std::string_view(input_).substr(pos_, end - pos_), line_bound_);
     pos_ = end;
     return true;
 }
@@ -49,6 +47,7 @@ public:
     ~process_console() override { flush(); }
 
     void write(std::string_view s) override {
+        if (!s.empty()) at_line_start_ = s.back() == '\n' || s.back() == '\r';
         out_.append(s);
         if (out_.size() >= 1 << 16) flush();
     }
@@ -79,14 +78,19 @@ public:
         return std::string_view(rl_line_buffer, static_cast<size_t>(rl_point));
     }
 
+    bool edits_lines() const override { return edits_; }
+    bool wants_prompt() const override { return edits_ && at_line_start_; }
+
     bool read_line(std::string& line) override {
         if (edits_) return read_edited_line(line);
         flush();
         std::string raw;
+        // Room for the line end after bound bytes; the rest of the line is dropped.
+        size_t keep = line_bound_ < SIZE_MAX - 2 ? line_bound_ + 2 : SIZE_MAX;
         for (;;) {
             if (in_pos_ == in_len_) {
                 if (eof_) break;
-                ssize_t n = wait_for_input() ? ::read(STDIN_FILENO, in_buf_, sizeof in_buf_) : -1;
+                ssize_t n = wait_readable(STDIN_FILENO) ? ::read(STDIN_FILENO, in_buf_, sizeof in_buf_) : -1;
                 if (n < 0 && errno == EINTR) {
                     // SIGTERM or SIGHUP: the input ends here. Ctrl-C: the line
                     // typed so far is abandoned; the reader takes the request.
@@ -108,11 +112,11 @@ public:
                 in_len_ = static_cast<size_t>(n);
             }
             char c = in_buf_[in_pos_++];
-            raw.push_back(c);
+            if (raw.size() < keep) raw.push_back(c);
             if (c == '\n') break;
         }
         if (raw.empty()) return false;
-        line = clean_input_line(raw);
+        line = clean_input_line(raw, line_bound_);
         return true;
     }
 
@@ -145,34 +149,14 @@ private:
             editor_->set_completion(completion_);
         }
         eof_ = !editor_->read_line(parts.prompt, line);
+        // The editor ends each line it hands over at the start of the next.
+        at_line_start_ = true;
         return !eof_;
-    }
-
-    // Waits until standard input can be read. A signal that came before the
-    // wait or during it makes it fail with EINTR: the signals are blocked
-    // while the flags are looked at, and ppoll lets them in only as it sleeps.
-    static bool wait_for_input() {
-        sigset_t session_signals, before;
-        sigemptyset(&session_signals);
-        sigaddset(&session_signals, SIGINT);
-        sigaddset(&session_signals, SIGTERM);
-        sigaddset(&session_signals, SIGHUP);
-        pthread_sigmask(SIG_BLOCK, &session_signals, &before);
-        int ready = -1;
-        if (!termination_signal() && !interrupt_pending()) {
-            pollfd p = {STDIN_FILENO, POLLIN, 0};
-            ready = ppoll(&p, 1, nullptr, &before);
-        } else {
-            errno = EINTR;
-        }
-        int saved = errno;
-        pthread_sigmask(SIG_SETMASK, &before, nullptr);
-        errno = saved;
-        return ready >= 0;
     }
 
     bool out_is_tty_;
     bool edits_ = false;
+    bool at_line_start_ = true;
     std::unique_ptr<line_editor> editor_;
     completion_source completion_;
     std::string out_;

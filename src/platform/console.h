@@ -1,6 +1,7 @@
 // The text console: the screen and the keyboard's line input.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,16 +16,29 @@ public:
     // Writes at the cursor. Output may be buffered until flush() or the next read.
     virtual void write(std::string_view s) = 0;
     virtual void clear_screen() = 0;
-    // One line of keyboard input, without its line end, at most 254 characters,
-    // never holding the byte 26. False at the end of input.
+    // One line of keyboard input, without its line end, never holding the
+    // byte 26. Piped lines come whole up to the line bound (the rest of a
+    // longer one is dropped); an edited line holds at most max_input_line
+    // characters. False at the end of input. After a Ctrl-C the line is
+    // empty and the interrupt is left pending for the caller.
     virtual bool read_line(std::string& line) = 0;
     virtual void flush() = 0;
     // Where Tab finds names to complete, when the console edits lines.
     virtual void set_completion(completion_source) {}
     // While Tab asks for names: the edited line up to the cursor.
     virtual std::string_view line_before_cursor() const { return {}; }
+    // True when lines are edited at a terminal (both ends of the process are one).
+    virtual bool edits_lines() const { return false; }
+    // True when lines are edited and the cursor stands at the start of a
+    // line: a line read now would be asked for without a prompt.
+    virtual bool wants_prompt() const { return false; }
+    void set_line_bound(size_t bytes) { line_bound_ = bytes; }
+
+protected:
+    size_t line_bound_ = SIZE_MAX;
 };
 
+// The most an edited line may hold, as the dialect's keyboard has it.
 constexpr size_t max_input_line = 254;
 
 // The process's own terminal or pipes (standard input and output). With both
@@ -49,7 +63,7 @@ private:
 };
 
 // Cleans one raw input line the way the keyboard delivers it: the line end and
-// any byte 26 removed, cut to 254 characters.
-std::string clean_input_line(std::string_view raw);
+// any byte 26 removed, cut to bound bytes.
+std::string clean_input_line(std::string_view raw, size_t bound = SIZE_MAX);
 
 }  // namespace tarvo

@@ -1,7 +1,11 @@
 #include "platform/interrupts.h"
 
+#include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace tarvo {
 
@@ -84,6 +88,28 @@ bool stop_requested() {
     // The memory bound and the fuzzer's watchdog only raise the limit.
     std::atomic<uintptr_t>* limit = watched.load();
     return limit && limit->load(std::memory_order_relaxed) == UINTPTR_MAX;
+}
+
+bool wait_readable(int fd) {
+    // The signals are blocked while the flags are looked at; ppoll lets
+    // them in only as it sleeps.
+    sigset_t session_signals, before;
+    sigemptyset(&session_signals);
+    sigaddset(&session_signals, SIGINT);
+    sigaddset(&session_signals, SIGTERM);
+    sigaddset(&session_signals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &session_signals, &before);
+    int ready = -1;
+    if (!termination_signal() && !interrupt_pending()) {
+        pollfd p = {fd, POLLIN, 0};
+        ready = ppoll(&p, 1, nullptr, &before);
+    } else {
+        errno = EINTR;
+    }
+    int saved = errno;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = saved;
+    return ready >= 0;
 }
 
 void install_signal_handlers() {

@@ -40,6 +40,11 @@ void request_termination(int sig);
 // that the check comes. Async-signal-safe.
 bool stop_requested();
 
+// Waits until fd can be read. False, with errno EINTR, when a Ctrl-C or a
+// termination came before the wait or during it: none is missed between a
+// look at the flags and the start of the wait.
+bool wait_readable(int fd);
+
 // Installs the handlers of SIGINT, SIGTERM and SIGHUP (without SA_RESTART,
 // so a blocked read returns EINTR). A second Ctrl-C while the first is still
 // unconsumed ends the process with exit code 130; a second SIGTERM or SIGHUP

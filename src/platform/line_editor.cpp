@@ -18,6 +18,7 @@
 
 #include "platform/console.h"
 #include "platform/fd_io.h"
+#include "platform/interrupts.h"
 
 namespace tarvo {
 
@@ -211,6 +212,10 @@ public:
         : path_(std::move(history_path)), locale_(editing_locale()) {
         active_editor = this;
         locale_scope in_locale(locale_);
+        // The library's own Ctrl-C handling puts the terminal back into its
+        // cooked mode in the middle of a line, which then echoes every key
+        // twice; the session's handler is enough, and read_key answers it.
+        rl_catch_signals = 0;
         rl_readline_name = "tarvo";
         rl_attempted_completion_function = completion_callback;
         rl_basic_word_break_characters = name_breaks;
@@ -231,28 +236,41 @@ public:
     }
 
     bool read_line(std::string_view prompt, std::string& line) override {
-        char* got = nullptr;
-        {
-            locale_scope in_locale(locale_);
-            got = readline(std::string(prompt).c_str());
-        }
-        if (!got) {
-            // The editor marks the end key as "^D"; the session ends with the
-            // cursor after the prompt, as it always has.
-            if (last_key_ == end_key_) {
-                static constexpr char unmark[] = "\b\b  \b\b";
-                [[maybe_unused]] ssize_t n = ::write(STDOUT_FILENO, unmark, sizeof unmark - 1);
+        for (;;) {
+            char* got = nullptr;
+            {
+                locale_scope in_locale(locale_);
+                got = readline(std::string(prompt).c_str());
             }
-            return false;
+            // Ctrl-C: the line is dropped at once; the caller takes the interrupt.
+            if (interrupt_pending()) {
+                std::free(got);
+                line.clear();
+                return true;
+            }
+            if (!got) {
+                // The editor marks the end key as "^D"; the session ends with the
+                // cursor after the prompt, as it always has.
+                if (last_key_ == end_key_) {
+                    static constexpr char unmark[] = "\b\b  \b\b";
+                    [[maybe_unused]] ssize_t n = ::write(STDOUT_FILENO, unmark, sizeof unmark - 1);
+                }
+                return false;
+            }
+            line = clean_input_line(got);
+            std::free(got);
+            if (worth_keeping(line, last_)) {
+                add_history(line.c_str());
+                last_ = line;
+                save_history(line);
+            }
+            if (line.size() <= max_input_line) return true;
+            // Cut, the line would leave its form open and swallow the lines
+            // after it: it is refused whole and waits in the history.
+            std::string notice = "Line too long (" + std::to_string(line.size()) + " bytes, at most " +
+                                 std::to_string(max_input_line) + "): not read; Up brings it back\r\n";
+            write_fully(STDOUT_FILENO, notice);
         }
-        line = clean_input_line(got);
-        std::free(got);
-        if (worth_keeping(line, last_)) {
-            add_history(line.c_str());
-            last_ = line;
-            save_history(line);
-        }
-        return true;
     }
 
     void set_completion(completion_source source) override { source_ = std::move(source); }
@@ -276,12 +294,13 @@ public:
     int read_key(FILE* in) {
         unsigned char key;
         for (;;) {
-            ssize_t n = ::read(fileno(in), &key, 1);
+            // A Ctrl-C or a termination ends the line at once, as the end of input.
+            ssize_t n = wait_readable(fileno(in)) ? ::read(fileno(in), &key, 1) : -1;
             if (n == 1) {
                 last_key_ = key;
                 return key;
             }
-            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EINTR && !interrupt_pending() && !termination_signal()) continue;
             last_key_ = -1;
             return EOF;
         }

@@ -22,7 +22,9 @@ public:
     virtual ~line_editor() = default;
     // One edited line, without its line end; false when the user ends the
     // input (Ctrl-D on an empty line). The prompt is shown by the editor,
-    // which redraws it with the line.
+    // which redraws it with the line. A line longer than max_input_line is
+    // refused with a notice, kept in the history, and the prompt comes again.
+    // A Ctrl-C ends the line at once: it comes empty, the interrupt pending.
     virtual bool read_line(std::string_view prompt, std::string& line) = 0;
     virtual void set_completion(completion_source source) = 0;
 };

@@ -99,10 +99,12 @@ void GETSTRING(interp& I, CELLLIST* p) {
     p->NEXT = nullptr;
     GETCHAR(I);  // the opening double quote
     std::string s;
+    I.string_open = true;
     while (I.LOOK != '"' && I.LOOK != end_of_input) {
         if (s.size() < max_text) s.push_back(static_cast<char>(I.LOOK));
         GETCHAR(I);
     }
+    I.string_open = false;
     p->VALUE = CELL::string(s);
     MATCH(I, '"');  // the closing one; missing only at the end of the input
 }

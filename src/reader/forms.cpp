@@ -30,7 +30,9 @@ CELLLIST* SCAN(interp& I) {
                 ERROR(I, "\",\" only in \",@\"");
             }
         }
+        ++I.open_prefixes;
         if (CELLLIST* quoted = SCAN(I)) p.reset(quoted);
+        --I.open_prefixes;
         p.reset(ADDQUOTE(p.take(), q));
     } else if (c == '#') {
         GETCHARACTER(I, p.get());
@@ -48,6 +50,7 @@ void GETLIST(interp& I, CELLLIST* p) {
     if (I.EXIT_CODE) I.list_end_reports = 0;
     MATCH(I, '(');
     list_builder elements;
+    ++I.open_lists;
     SKIPWHITE(I);
     // The end of the input inside a list stops it; MATCH then reports the ")".
     while (I.LOOK != ')' && I.LOOK != end_of_input && I.EXIT_CODE) {
@@ -55,6 +58,7 @@ void GETLIST(interp& I, CELLLIST* p) {
         if (e) elements.append_node(e);
         SKIPWHITE(I);
     }
+    --I.open_lists;
     p->VALUE = elements.take();
     // Each unfinished list reports its missing ")", but only so many per
     // form: one nested a hundred thousand deep must not flood the screen.

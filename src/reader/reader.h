@@ -45,6 +45,9 @@ void MATCH(interp& I, uint8_t c);
 size_t look_line(interp& I);
 // A whole new line from the keyboard, without its line end (false at the end of input).
 bool keyboard_read_line(interp& I, std::string& line);
+// True once after a Ctrl-C at a terminal abandoned the form being typed (its
+// message is out); the keyboard then reads afresh.
+bool take_abandoned_typing(interp& I);
 
 // Atoms: each fills the node p.
 void GETNAME(interp& I, CELLLIST* p);

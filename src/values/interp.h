@@ -64,9 +64,15 @@ struct interp {
     std::string keyboard_line;  // the current keyboard line with its CR LF
     size_t keyboard_pos = 0;
     bool keyboard_ended = false;
-    // The input slot of a run's program file, whose comments also end at a
-    // line feed alone, as files written on this system have it; 0 for none.
-    int16_t comments_end_at_lf_in = 0;
+    // What the form being read holds open, for the prompt of a further line
+    // typed at a terminal.
+    int open_lists = 0;
+    int open_prefixes = 0;  // quote prefixes waiting for their form
+    bool string_open = false;
+    bool between_forms = false;  // the session skips blanks before its next form
+    // A Ctrl-C at a terminal abandoned the form being typed: the keyboard
+    // yields the end of input until the session takes that.
+    bool typing_abandoned = false;
     int list_end_reports = 0;  // how many unfinished lists of this form said ")" Expected
 
     // Evaluator

@@ -82,19 +82,6 @@ TEST_F(keyboard, EditingKeysChangeTheLineThatIsRead) {
               1);
 }
 
-TEST_F(keyboard, LinesLongerThan254CharactersAreCut) {
-    pty_session s(dir.path(), env);
-    ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();
-    // The second form lies beyond the 254th character and is never read.
-    std::string line = "(+ 1 2)" + std::string(247, ' ') + "(+ 5 5)";
-    s.type(line);
-    s.type(enter);
-    ASSERT_TRUE(s.wait_for_value("3", 2)) << s.shown();
-    s.type("(* 7 7)\r");
-    ASSERT_TRUE(s.wait_for_value("49", 3)) << s.shown();
-    EXPECT_EQ(s.output().find("10\r\r\n"), std::string::npos) << s.shown();
-}
-
 TEST_F(keyboard, ArrowsRecallEarlierLinesOfTheSession) {
     pty_session s(dir.path(), env);
     ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();

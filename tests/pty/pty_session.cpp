@@ -51,6 +51,7 @@ pty_session::pty_session(const fs::path& dir, std::vector<std::pair<std::string,
         if (chdir(dir.c_str()) != 0) _exit(126);
         setenv("HOME", dir.c_str(), 1);
         setenv("TERM", "xterm", 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
         unsetenv("EDITRC");
         unsetenv("INPUTRC");
         for (auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);

@@ -15,7 +15,7 @@ namespace keys {
 constexpr std::string_view up = "\x1b[A", down = "\x1b[B", right = "\x1b[C", left = "\x1b[D";
 constexpr std::string_view home = "\x1b[H", end = "\x1b[F";
 constexpr std::string_view backspace = "\x7f", tab = "\t", enter = "\r";
-constexpr std::string_view ctrl_d = "\x04", ctrl_u = "\x15", ctrl_w = "\x17";
+constexpr std::string_view ctrl_c = "\x03", ctrl_d = "\x04", ctrl_u = "\x15", ctrl_w = "\x17";
 }  // namespace keys
 
 // A fresh working folder (an empty tarvo.lib, temp/, fonts/), removed at the end.

@@ -128,6 +128,34 @@ T
 (1 2)
 
 [4]> 
+=== a file with line feeds alone: each comment ends at its line feed, for LOAD and READ alike
+--- file-escaped lf.lsp
+; my functions\n
+(DEFUN TWICE (X) (* 2 X)) ; doubles\n
+(SETQ AFTER 1)\n
+--- session
+
+
+[1]> (LOAD 'LF.LSP)
+LF.LSP Loaded
+T
+
+[2]> (TWICE 21)
+42
+
+[3]> AFTER
+1
+
+[4]> (OPEN "lf.lsp")
+STREAM01
+
+[5]> (READ STREAM01)
+(DEFUN TWICE (X) (* 2 X))
+
+[6]> (READ STREAM01)
+(SETQ AFTER 1)
+
+[7]> 
 === a byte 26 ends the load; what follows it is not run
 --- file-escaped ctrlz.lsp
 (SETQ A 1)\r\n

@@ -1,5 +1,5 @@
 // Input that must give a clear error, or be cut as the dialect cuts it, and
-// never a crash: forms nested a hundred thousand deep, lines of a megabyte.
+// never a crash: forms nested a hundred thousand deep, lines of megabytes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,6 +84,23 @@ TEST_F(reliability_session, AMegabyteLineIsCutLikeAnyLongLine) {
     EXPECT_EQ(shown,
               "\r\n\r\n[1]> STREAM01\r\n\r\n[2]> " + lower + "\r\n\r\n[3]> \"second\"\r\n\r\n[4]> NIL\r\n\r\n"
               "[5]> LONG.LSP Loaded\r\nT\r\n\r\n[6]> " + lower + "\r\n\r\n[7]> " + upper + "\r\n\r\n[8]> ");
+}
+
+// A piped line is read whole up to the memory bound; of a longer one the
+// rest is dropped, and the next line is read on its own.
+TEST_F(reliability_session, APipedLineIsWholeUpToTheMemoryBound) {
+    const std::string input = "(+ 1 2)" + std::string(size_t{2} << 20, ' ') + "(+ 5 5)\n(* 7 7)\n";
+    struct bound_case {
+        size_t bound;
+        const char* shown;
+    };
+    for (const bound_case& c : {bound_case{size_t{8} << 20, "3\r\n\r\n[2]> 10\r\n\r\n[3]> 49\r\n\r\n[4]> "},
+                                bound_case{size_t{1} << 20, "3\r\n\r\n[2]> 49\r\n\r\n[3]> "}}) {
+        std::string shown = testing::run_whole_session(input, size_t{64} << 20, c.bound);
+        size_t first = shown.find("[1]> ");
+        ASSERT_NE(first, std::string::npos) << c.bound;
+        EXPECT_EQ(shown.substr(first + 5), c.shown) << c.bound;
+    }
 }
 
 }  // namespace

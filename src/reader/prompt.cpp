@@ -1,4 +1,4 @@
-#include "driver/prompt.h"
+#include "reader/prompt.h"
 
 #include <string>
 
@@ -8,7 +8,12 @@ namespace tarvo {
 
 void WRITEPROMPT(interp& I) {
     I.COUNTER = static_cast<int16_t>(static_cast<uint16_t>(I.COUNTER) + 1u);
-    I.con.write("\r\n\r\n[");
+    write_prompt(I, "\r\n\r\n");
+}
+
+void write_prompt(interp& I, std::string_view before) {
+    I.con.write(before);
+    I.con.write("[");
     I.con.write(std::to_string(I.COUNTER));
     I.con.write("]> ");
 }
