@@ -136,15 +136,18 @@ constexpr coded_entry entries[] = {
 };
 
 consteval std::array<operator_entry, opcode_count> place(const coded_entry (&list)[std::size(entries)]) {
-    static_assert(std::size(entries) == opcode_count, "one entry for each operator code");
     std::array<operator_entry, opcode_count> placed{};
+    // Filled slots are counted apart: a sanitizer build cannot compare
+    // function addresses at compile time.
+    std::array<bool, opcode_count> filled{};
     for (const coded_entry& e : list) {
-        operator_entry& slot = placed[static_cast<size_t>(e.op)];
-        if (slot.run) operator_missing_or_doubled();
-        slot = e.entry;
+        const size_t at = static_cast<size_t>(e.op);
+        if (filled[at]) operator_missing_or_doubled();
+        filled[at] = true;
+        placed[at] = e.entry;
     }
-    for (const operator_entry& slot : placed)
-        if (!slot.run) operator_missing_or_doubled();
+    for (bool f : filled)
+        if (!f) operator_missing_or_doubled();
     return placed;
 }
 
