@@ -5,6 +5,7 @@
 #include "persist/persist.h"
 #include "platform/interrupts.h"
 #include "reader/reader.h"
+#include "streams/read_eval_print.h"
 #include "streams/streams.h"
 #include "values/interp.h"
 
@@ -20,13 +21,6 @@ bool open_source(text_file& file, const batch_source& source) {
     if (source.standard_input) return file.open_read_descriptor(0);
     file.bind(source.name);
     return file.open_read();
-}
-
-// Skips blanks and comments between forms; false at the end of the input.
-bool next_form_starts(interp& I) {
-    SKIPWHITE(I);
-    while (I.LOOK == ';') SKIPCOMMENT(I);
-    return I.LOOK != end_of_input;
 }
 
 }  // namespace
@@ -65,12 +59,13 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
         write_error("tarvo: " + source.name + " cannot be opened: " + file.error_text() + "\n");
         status = batch_unreadable;
     } else {
-        I.INPUTFILE = program_slot;
+        input_switch running(I, program_slot);
         GETCHAR(I);
         watch_stack_limit(&I.stack_limit, I.stack_limit.load());
         while (!I.STOP && !termination_signal()) {
             I.EXIT_CODE = true;
-            if (!next_form_starts(I)) {
+            skip_to_form(I);
+            if (I.LOOK == end_of_input) {
                 // A request that stopped the read early (a Ctrl-C while the
                 // program waits on a slow pipe, the memory bound) is reported
                 // as the error of that place; then the run reads on.
@@ -82,25 +77,16 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
                 continue;
             }
             where = source.name + ":" + std::to_string(look_line(I)) + ": ";
-            node_ref code(SCAN(I));
-            if (!I.EXIT_CODE) {
-                // As at the prompt: skip one character and read on from there.
-                status = batch_form_failed;
-                GETCHAR(I);
-                continue;
-            }
-            eval_top_level(I, code.get(), I.RESULT);
-            // The form's output goes to the files now; a failure is its error.
-            if (!I.STOP) flush_streams(I);
-            if (!I.EXIT_CODE) status = batch_form_failed;
-            else if (!I.STOP) remember_result(I);
+            // As at the prompt: a form the reader refuses is skipped by one
+            // character; the output of each form reaches the files as it ends.
+            step_outcome step = read_eval_print(I, true);
+            if (step == step_outcome::unreadable || step == step_outcome::failed) status = batch_form_failed;
         }
         if (file.failed()) {
             write_error("tarvo: " + source.name + " cannot be read: " + file.error_text() + "\n");
             status = batch_unreadable;
         }
         file.close();
-        I.INPUTFILE = 0;
     }
     // After REFRESH the saved image stands as written, and the exit is its 10.
     if (!I.session_saved) {

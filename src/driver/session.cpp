@@ -10,6 +10,7 @@
 #include "printer/printer.h"
 #include "reader/prompt.h"
 #include "reader/reader.h"
+#include "streams/read_eval_print.h"
 #include "streams/streams.h"
 #include "values/interp.h"
 
@@ -65,63 +66,6 @@ void reset_session_state(interp& I) {
     I.FILEID = 0;
     I.ASSIGNEDDESKTOP = false;
     for (int i = 1; i <= 3; ++i) I.PREVIOUSRES[i].clear();
-}
-
-void remember_result(interp& I) {
-    I.PREVIOUSRES[3] = std::move(I.PREVIOUSRES[2]);
-    I.PREVIOUSRES[2] = std::move(I.PREVIOUSRES[1]);
-    I.PREVIOUSRES[1] = I.RESULT;
-}
-
-void STAR(interp& I, int n, CELL& result) { result = I.PREVIOUSRES[n]; }
-
-void READ_EVAL_PRINT(interp& I) {
-    if (FROMKEYBOARD(I) && I.EXIT_CODE) {
-        // The end of keyboard input between forms ends the session at once,
-        // without an empty step.
-        I.between_forms = true;
-        SKIPWHITE(I);
-        while (I.LOOK == ';') SKIPCOMMENT(I);
-        I.between_forms = false;
-    }
-    // A Ctrl-C at a terminal dropped what was typed: the same prompt again.
-    if (take_abandoned_typing(I)) {
-        write_prompt(I, "\r\n");
-        return;
-    }
-    if (I.LOOK == end_of_input) {
-        I.STOP = true;
-        return;
-    }
-    // The form is owned here: a LOAD inside it runs nested steps of its own.
-    node_ref code(SCAN(I));
-    // A run of a file reports its errors elsewhere and shows no markers.
-    if (!I.EXIT_CODE) {
-        if (take_abandoned_typing(I)) {
-            write_prompt(I, "\r\n");
-            return;
-        }
-        if (!I.error_report) I.con.write(" ? > ");
-        GETCHAR(I);
-        return;
-    }
-    eval_top_level(I, code.get(), I.RESULT);
-    // The end of the session writes and closes every stream.
-    if (I.STOP) return;
-    // A form typed at the keyboard has ended: its output goes to the files,
-    // and a failure is its error. A form of a LOAD belongs to the LOAD.
-    if (FROMKEYBOARD(I)) flush_streams(I);
-    if (!I.EXIT_CODE) {
-        // A READ of the keyboard abandoned by Ctrl-C fails as any evaluation does.
-        take_abandoned_typing(I);
-        if (!I.error_report) I.con.write("?..> ");
-        return;
-    }
-    remember_result(I);
-    if (FROMKEYBOARD(I)) {
-        PRINT(I, I.RESULT);
-        WRITEPROMPT(I);
-    }
 }
 
 int run_session(interp& I) {

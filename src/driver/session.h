@@ -16,12 +16,7 @@ void reset_globals(interp& I);
 void fresh_start(interp& I);
 // What a fresh start sets once the start-up library has run.
 void reset_session_state(interp& I);
-// The history shift after a form that succeeded.
-void remember_result(interp& I);
 void WELCOME(interp& I);
-void READ_EVAL_PRINT(interp& I);
-inline bool FROMKEYBOARD(const interp& I);
-void STAR(interp& I, int n, CELL& result);
 
 // The whole session: INIT, the loop until STOP, CLOSEALL. Returns the exit code.
 int run_session(interp& I);
@@ -32,10 +27,4 @@ void end_session_streams(interp& I);
 // screen was closed under it, else the session's own.
 int session_exit_code(const interp& I);
 
-}  // namespace tarvo
-
-#include "values/interp.h"
-
-namespace tarvo {
-inline bool FROMKEYBOARD(const interp& I) { return I.INPUTFILE == 0; }
 }  // namespace tarvo

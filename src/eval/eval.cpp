@@ -1,6 +1,5 @@
 #include "eval/eval.h"
 
-#include "driver/session.h"
 #include "eval/forms.h"
 #include "values/errors.h"
 #include "values/interp.h"
@@ -36,9 +35,9 @@ void EVAL(interp& I, CELLLIST* p, CELL& result) {
         return;
     case SYMTYPE::OP:
         switch (c.OPCODE) {
-        case OPCODES::TIMES: STAR(I, 1, result); return;
-        case OPCODES::STAR2: STAR(I, 2, result); return;
-        case OPCODES::STAR3: STAR(I, 3, result); return;
+        case OPCODES::TIMES: result = I.PREVIOUSRES[1]; return;
+        case OPCODES::STAR2: result = I.PREVIOUSRES[2]; return;
+        case OPCODES::STAR3: result = I.PREVIOUSRES[3]; return;
         default: ERROR(I, "Illegal function call"); return;
         }
     default:

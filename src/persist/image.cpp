@@ -16,6 +16,7 @@
 #include "platform/dos_codes.h"
 #include "platform/interrupts.h"
 #include "reader/reader.h"
+#include "streams/read_eval_print.h"
 #include "streams/streams.h"
 #include "values/errors.h"
 #include "values/interp.h"

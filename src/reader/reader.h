@@ -12,6 +12,9 @@ namespace tarvo {
 
 constexpr uint8_t end_of_input = end_of_file_byte;
 
+// True while forms are read from the keyboard, not from a file.
+inline bool FROMKEYBOARD(const interp& I) { return I.INPUTFILE == 0; }
+
 // Character source and classes
 void keyboard_char(interp& I);  // the next character typed
 // The next character into LOOK; from a file's buffer in line.

@@ -1,7 +1,7 @@
 // LOAD: running a whole file of forms as if it were typed.
-#include "driver/session.h"
 #include "eval/eval.h"
 #include "reader/reader.h"
+#include "streams/read_eval_print.h"
 #include "streams/streams.h"
 #include "values/errors.h"
 #include "values/interp.h"

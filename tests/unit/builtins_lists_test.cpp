@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "builtins/builtins.h"
-#include "values/tables.h"
 #include "builtins_session_test.h"
+#include "streams/read_eval_print.h"
+#include "values/tables.h"
 
 namespace tarvo {
 namespace {

@@ -10,6 +10,7 @@
 #include "driver/session.h"
 #include "platform/console.h"
 #include "reader/reader.h"
+#include "streams/read_eval_print.h"
 #include "values/interp.h"
 
 namespace tarvo::testing {

@@ -9,6 +9,7 @@
 #include "eval/catch.h"
 #include "platform/big_stack.h"
 #include "platform/console.h"
+#include "streams/read_eval_print.h"
 #include "values/interp.h"
 
 namespace tarvo {
