@@ -82,17 +82,12 @@ struct image_form {
     bool whole;         // one complete list and nothing after it
 };
 
-bool all_blank(std::string_view s) {
-    for (char c : s)
-        if (!ISWHITE(static_cast<uint8_t>(c))) return false;
-    return true;
-}
+bool all_blank(std::string_view s) { return skip_blanks(s, 0) == s.size(); }
 
 // Whether the reader would take s as exactly one list: the reader's own
 // rules for strings, characters and comments, without building anything.
 bool whole_list(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && ISWHITE(static_cast<uint8_t>(s[i]))) ++i;
+    size_t i = skip_blanks(s, 0);
     if (i == s.size() || s[i] != '(') return false;
     size_t depth = 0;
     for (; i < s.size(); ++i) {
@@ -105,7 +100,7 @@ bool whole_list(std::string_view s) {
             if (i + 2 >= s.size() || s[i + 1] != '\\') return false;
             i += 2;
         } else if (c == ';') {
-            i = s.find('\r', i);
+            i = s.find_first_of("\r\n", i);  // a comment ends at either line end
             if (i == std::string_view::npos) return false;
         } else if (c == '(') {
             ++depth;

@@ -23,6 +23,11 @@ inline void GETCHAR(interp& I) {
     else keyboard_char(I);
 }
 inline bool ISWHITE(uint8_t c) { return c == 9 || c == 10 || c == 13 || c == 32; }
+// The first position at or after i in text that is not blank.
+inline size_t skip_blanks(std::string_view text, size_t i) {
+    while (i < text.size() && ISWHITE(static_cast<uint8_t>(text[i]))) ++i;
+    return i;
+}
 inline bool ISDIGIT(uint8_t c) { return c >= '0' && c <= '9'; }
 // Letters, the bytes from 128 up and the signs a name may hold.
 struct name_bytes {
