@@ -41,7 +41,7 @@ void INIT(interp& I) {
         // the restore's own evaluations then fill it (a fallback to a fresh
         // start empties it again).
         for (int i = 1; i <= 3; ++i) I.PREVIOUSRES[i] = CELL::fixnum(0);
-        RESTORE(I);
+        restore_session(I);
     } else {
         fresh_start(I);
     }
@@ -49,6 +49,14 @@ void INIT(interp& I) {
     flush_streams(I);  // what the library or the restore wrote, before the keyboard
     WRITEPROMPT(I);
     GETCHAR(I);
+}
+
+void restore_session(interp& I) {
+    std::string why;
+    if (RESTORE(I, why)) return;
+    fresh_start(I);
+    I.con.write("Warning : the saved session cannot be restored (" + why + "); a new session starts\r\n");
+    I.EXIT_CODE = true;
 }
 
 void fresh_start(interp& I) {

@@ -12,6 +12,8 @@ struct interp;
 void INIT(interp& I);
 // The part of INIT before the choice between a restart and a fresh start.
 void reset_globals(interp& I);
+// A "-c" start: the saved session, or else a fresh start that says why.
+void restore_session(interp& I);
 // A start without a saved image: the start-up library, a clear screen, the banner.
 void fresh_start(interp& I);
 // What a fresh start sets once the start-up library has run.

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/session.h"
 #include "eval/function_table.h"
 #include "eval/variables.h"
 #include "persist/journal.h"
@@ -66,13 +65,13 @@ void warn(interp& I, std::string_view text) {
     I.con.write("\r\n");
 }
 
-// What INIT does on a fresh start, for a "-c" start that finds no usable image.
-void start_fresh(interp& I, std::string_view why) {
+// A "-c" start that finds no usable image: the slots and the counter as a
+// fresh start finds them (the start-up library is looked for as then).
+bool no_image(interp& I, std::string text, std::string& why) {
     INITFILES(I);
-    I.COUNTER = 0;  // the start-up library is looked for as at a fresh start
-    fresh_start(I);
-    warn(I, "the saved session cannot be restored (" + std::string(why) + "); a new session starts");
-    I.EXIT_CODE = true;
+    I.COUNTER = 0;
+    why = std::move(text);
+    return false;
 }
 
 // One form of an image file, found before anything is run.
@@ -330,26 +329,17 @@ bool OPENALL(interp& I, std::string& why) {
     return true;
 }
 
-void RESTORE(interp& I) {
+bool RESTORE(interp& I, std::string& why) {
     image_lock held = finish_interrupted_save(I);
-    std::string why;
-    if (!dos_file_exists(globvar_path)) {
-        start_fresh(I, std::string(globvar_path) + " is missing");
-        return;
-    }
-    if (!dos_file_exists(func_path)) {
-        start_fresh(I, std::string(func_path) + " is missing");
-        return;
-    }
-    if (!OPENALL(I, why)) {
-        start_fresh(I, why);
-        return;
-    }
+    if (!dos_file_exists(globvar_path)) return no_image(I, std::string(globvar_path) + " is missing", why);
+    if (!dos_file_exists(func_path)) return no_image(I, std::string(func_path) + " is missing", why);
+    std::string unopened;
+    if (!OPENALL(I, unopened)) return no_image(I, unopened, why);
     // SIGTERM or SIGHUP during the restore: the session ends with the saved
     // image as it stands, never with the state of a half-restored session.
     if (termination_signal()) {
         I.session_saved = true;
-        return;
+        return true;
     }
     I.DESKFILEID = 0;
     I.ASSIGNEDDESKTOP = false;
@@ -371,7 +361,7 @@ void RESTORE(interp& I) {
         run_image_file(I, funcs);
         funcs.lost = lost;
     }
-    if (vars.lost == 0 && funcs.lost == 0) return;
+    if (vars.lost == 0 && funcs.lost == 0) return true;
     std::string what;
     for (const image_file* f : {&vars, &funcs}) {
         if (f->lost == 0) continue;
@@ -381,6 +371,7 @@ void RESTORE(interp& I) {
     warn(I, "part of the saved session cannot be restored (" + what + "); " +
                 (library_again ? "the start-up library is run again and the rest is restored"
                                : "the rest is restored"));
+    return true;
 }
 
 }  // namespace tarvo

@@ -20,7 +20,9 @@ void UNLOAD_FONT(interp& I);
 void UNLOAD_KEYB(interp& I);
 
 // Start and end of a session.
-void RESTORE(interp& I);
+// A "-c" start: the saved session restored. False, with why, when there is
+// no usable image; the caller then starts afresh.
+bool RESTORE(interp& I, std::string& why);
 void CLOSEALL(interp& I);
 
 // The definition text of one function or macro: (DEFUN name params, a line

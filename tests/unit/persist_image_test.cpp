@@ -111,7 +111,8 @@ TEST_F(SavedImage, RestoreBringsBackStreamsCountersVariablesAndFunctions) {
     interp R(screen);
     R.args = {"-c"};
     INITFILES(R);
-    RESTORE(R);
+    std::string why;
+    EXPECT_TRUE(RESTORE(R, why)) << why;
     EXPECT_EQ(screen.output(), "");
     EXPECT_EQ(R.COUNTER, 41);
     EXPECT_EQ(R.FILEID, 3);
@@ -184,7 +185,7 @@ TEST_F(SavedImage, MissingOrDamagedStateStartsAFreshSession) {
         interp R(screen);
         R.COUNTER = 5;
         INITFILES(R);
-        RESTORE(R);
+        restore_session(R);
         EXPECT_EQ(R.COUNTER, 0);
         EXPECT_EQ(R.FILEID, 0);
         return screen.output();
@@ -232,7 +233,8 @@ TEST_F(SavedImage, StreamWhoseFileVanishedComesBackClosedWithAWarning) {
     scripted_console screen("");
     interp R(screen);
     INITFILES(R);
-    RESTORE(R);
+    std::string why;
+    EXPECT_TRUE(RESTORE(R, why)) << why;
     EXPECT_FALSE(R.FILES[1].ISOPEN);
     EXPECT_TRUE(R.FILES[2].ISOPEN);
     EXPECT_EQ(screen.output(), "Warning : STREAM01 cannot be opened again: data.txt\r\n");
@@ -266,7 +268,8 @@ TEST_F(SavedImage, DamagedFormCostsOnlyItselfInALongVariablesFile) {
     scripted_console screen("");
     interp R(screen);
     INITFILES(R);
-    RESTORE(R);
+    std::string why;
+    EXPECT_TRUE(RESTORE(R, why)) << why;
     EXPECT_EQ(screen.output(),
               "Warning : part of the saved session cannot be restored (1 form of .\\temp\\$globvar.dat); the rest is "
               "restored\r\n");
