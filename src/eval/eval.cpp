@@ -106,25 +106,35 @@ void QUOTE(interp& I, CELLLIST* args, CELL& result) {
     result = args->VALUE;
 }
 
-void SETQ(interp& I, CELLLIST* args, CELL& result) {
+template <bool for_effect>
+void setq_of(interp& I, CELLLIST* args, const code* const* value_code, CELL& result) {
     // A missing value form is refused the same way as a missing name.
     if (!args || args->VALUE.TAG != SYMTYPE::ID || !args->NEXT) {
         ERROR(I, "setq: Variable expected");
         return;
     }
+    // The binding visible before the form runs gets the value, or a new
+    // global one when there was none.
     symbol* name = args->VALUE.SYM;
     VARTABLE* binding = FINDVAR(name);
     CELL value;
-    eval_quick(I, args->NEXT, value);
+    operands(args->NEXT, value_code).eval(I, value);
     if (halted(I)) return;
-    if (binding) {
-        binding->value = value;
-    } else {
+    if (!binding) {
         VARTABLE* rec;
         PUSHVAR(I, I.GLOBALVAR, name, value, rec);
+    } else if (for_effect) {
+        binding->value = std::move(value);
+    } else {
+        binding->value = value;
     }
-    result = std::move(value);
+    if (!for_effect) result = std::move(value);
 }
+
+template void setq_of<false>(interp&, CELLLIST*, const code* const*, CELL&);
+template void setq_of<true>(interp&, CELLLIST*, const code* const*, CELL&);
+
+void SETQ(interp& I, CELLLIST* args, CELL& result) { setq_of<false>(I, args, nullptr, result); }
 
 void FUNC_EVAL(interp& I, operands args, CELL& result) {
     if (!args) {

@@ -12,49 +12,30 @@ inline void eval_sequence(interp& I, CELLLIST* forms, CELL& result) {
     for (CELLLIST* p = forms; p && !halted(I); p = p->NEXT) EVAL(I, p, result);
 }
 
-// DOTIMES once its header is checked: binds name to 0, finds the count with
-// eval_count (which sees that binding) and runs the body with run_once (false
-// when the loop must end), the variable counting the passes.
-template <typename EvalCount, typename RunOnce>
-void dotimes_steps(interp& I, symbol* name, EvalCount eval_count, RunOnce run_once) {
-    VARTABLE* var;
-    PUSHVAR(I, I.GLOBALVAR, name, CELL::fixnum(0), var);
-    CELL count;
-    eval_count(count);
-    if (!halted(I) && count.TAG != SYMTYPE::FIXNUM) EXPECTED(I, "FIXNUM");
-    if (!halted(I)) {
-        // The test follows the pass: a count of 0 or less still runs the body once.
-        CELL scratch;
-        int i = 0;
-        do {
-            var->value = CELL::fixnum(static_cast<int16_t>(i));
-            if (!run_once(scratch) && halted(I)) break;
-            ++i;
-        } while (!I.BREAK && i < count.INTVAL);
-    }
-    DISPOSEVAR(I, var);
-    I.BREAK = false;
+// IF once its test is decided: runs the form after the test when it holds,
+// else the one after that (any more are never evaluated). A tail call:
+// recursion through IF costs no frame here.
+inline void if_branch(interp& I, operands test, bool holds, CELL& result) {
+    const operands then = test.rest();
+    (holds ? then : then.rest()).eval(I, result);
 }
 
-// DOLIST once its header is checked: binds name to (), finds the list with
-// eval_list (which sees that binding) and runs the body with run_once for
-// each element, the variable bound to it.
-template <typename EvalList, typename RunOnce>
-void dolist_steps(interp& I, symbol* name, EvalList eval_list, RunOnce run_once) {
-    VARTABLE* var;
-    PUSHVAR(I, I.GLOBALVAR, name, CELL::empty_list(), var);
-    CELL list;  // held here while the body runs
-    eval_list(list);
-    if (!halted(I) && list.TAG != SYMTYPE::LST) EXPECTED(I, "LIST");
-    if (!halted(I)) {
-        CELL scratch;
-        for (CELLLIST* e = list.FIRST; e && !I.BREAK; e = e->NEXT) {
-            var->value = e->VALUE;
-            if (!run_once(scratch) && halted(I)) break;
-        }
+// Runs a loop's body once into value: false when the loop must end (RETURN
+// was reached, or an error, a THROW, a Ctrl-C or the memory bound stopped
+// it). Each pass looks for a Ctrl-C or the memory bound, even when no form in
+// the body is a call: the stack check, made at the address of value (taking
+// the frame address would cost each pass a frame of its own).
+inline bool loop_pass(interp& I, operands body, CELL& value) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(&value);
+    if (at < I.stack_limit.load(std::memory_order_relaxed)) [[unlikely]]
+        if (stack_check_failed(I, at)) return false;
+    for (; body; body = body.rest()) {
+        if (I.BREAK) return false;
+        if (const code* c = body.analysed()) c->run(I, *c, value);
+        else eval_quick(I, body.node(), value);
+        if (halted(I)) return false;
     }
-    DISPOSEVAR(I, var);
-    I.BREAK = false;
+    return true;
 }
 
 }  // namespace tarvo

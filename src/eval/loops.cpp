@@ -10,17 +10,6 @@ namespace tarvo {
 
 namespace {
 
-// Runs the body forms once, looking at BREAK before each. False when the
-// loop must end: RETURN was reached, or an error or a THROW stopped it.
-bool run_body(interp& I, CELLLIST* body, CELL& value) {
-    for (CELLLIST* p = body; p; p = p->NEXT) {
-        if (I.BREAK) return false;
-        eval_quick(I, p, value);
-        if (halted(I)) return false;
-    }
-    return true;
-}
-
 struct loop_texts {
     std::string_view not_list;
     std::string_view empty;
@@ -57,40 +46,76 @@ CELLLIST* loop_header(interp& I, CELLLIST* args, const loop_texts& texts) {
     return header;
 }
 
+// The body forms after the header, with their codes after the header form's.
+operands loop_body(CELLLIST* args, const code* const* codes) {
+    return operands(args->NEXT, codes ? codes + 1 : nullptr);
+}
+
 }  // namespace
 
-void LOOP(interp& I, CELLLIST* args, CELL& result) {
+void loop_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     if (!args) {
         // A body-less LOOP could never end: nothing in it can reach a RETURN.
         EXPECTED(I, "Function LOOP: Body form");
         return;
     }
-    // Each pass looks for a Ctrl-C, even when no form in the body is a call.
-    while (!stack_exhausted(I) && run_body(I, args, result)) {
+    // The forms write into the caller's cell: the last value before RETURN stays.
+    while (loop_pass(I, operands(args, codes), result)) {
     }
     I.BREAK = false;
 }
 
-void DOTIMES(interp& I, CELLLIST* args, CELL& result) {
+void dotimes_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     result = CELL::truth(false);
     CELLLIST* header = loop_header(I, args, dotimes_texts);
     if (!header) {
         I.BREAK = false;
         return;
     }
-    dotimes_steps(
-        I, header->VALUE.SYM, [&](CELL& count) { EVAL(I, header->NEXT, count); },
-        [&](CELL& scratch) { return run_body(I, args->NEXT, scratch); });
+    VARTABLE* var;
+    PUSHVAR(I, I.GLOBALVAR, header->VALUE.SYM, CELL::fixnum(0), var);
+    CELL count;  // found while the variable is bound
+    operands(header->NEXT, codes).eval(I, count);
+    if (!halted(I) && count.TAG != SYMTYPE::FIXNUM) EXPECTED(I, "FIXNUM");
+    if (!halted(I)) {
+        // The test follows the pass: a count of 0 or less still runs the body once.
+        const operands body = loop_body(args, codes);
+        CELL scratch;
+        int i = 0;
+        do {
+            var->value = CELL::fixnum(static_cast<int16_t>(i));
+            if (!loop_pass(I, body, scratch) && halted(I)) break;
+            ++i;
+        } while (!I.BREAK && i < count.INTVAL);
+    }
+    DISPOSEVAR(I, var);
+    I.BREAK = false;
 }
 
-void DOLIST(interp& I, CELLLIST* args, CELL& result) {
+void dolist_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     result = CELL::truth(false);
     I.BREAK = false;
     CELLLIST* header = loop_header(I, args, dolist_texts);
     if (!header) return;
-    dolist_steps(
-        I, header->VALUE.SYM, [&](CELL& list) { EVAL(I, header->NEXT, list); },
-        [&](CELL& scratch) { return run_body(I, args->NEXT, scratch); });
+    VARTABLE* var;
+    PUSHVAR(I, I.GLOBALVAR, header->VALUE.SYM, CELL::empty_list(), var);
+    CELL list;  // found while the variable is bound, and held here while the body runs
+    operands(header->NEXT, codes).eval(I, list);
+    if (!halted(I) && list.TAG != SYMTYPE::LST) EXPECTED(I, "LIST");
+    if (!halted(I)) {
+        const operands body = loop_body(args, codes);
+        CELL scratch;
+        for (CELLLIST* e = list.FIRST; e && !I.BREAK; e = e->NEXT) {
+            var->value = e->VALUE;
+            if (!loop_pass(I, body, scratch) && halted(I)) break;
+        }
+    }
+    DISPOSEVAR(I, var);
+    I.BREAK = false;
 }
+
+void LOOP(interp& I, CELLLIST* args, CELL& result) { loop_of(I, args, nullptr, result); }
+void DOTIMES(interp& I, CELLLIST* args, CELL& result) { dotimes_of(I, args, nullptr, result); }
+void DOLIST(interp& I, CELLLIST* args, CELL& result) { dolist_of(I, args, nullptr, result); }
 
 }  // namespace tarvo
