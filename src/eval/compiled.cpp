@@ -37,18 +37,18 @@ inline bool leaf_relation(const code& c, bool& holds) {
     return true;
 }
 
-// An IF whose test must be run, or whose test's leaves hold other values:
-// IF's one implementation, with its forms analysed.
-[[gnu::noinline]] void if_general(interp& I, const code& c, CELL& result) {
-    if_of(I, c.node->VALUE.FIRST->NEXT, c.part, result);
-}
-
-// The IFs below decide their test in place, by the kind of the test, and
-// then take IF's branch (if_branch) with the branches' codes at hand. Each
-// runs its branch as a tail call, so recursion through IF costs no frame here.
+// The IFs below have their form checked when analysed. Each takes its
+// branch as a tail call, so recursion through IF costs no frame here.
 inline void run_branch(interp& I, const code& c, bool holds, CELL& result) {
     const code& branch = *c.part[holds ? 1 : 2];
     branch.run(I, branch, result);
+}
+
+// An IF whose test must be run, or whose test's leaves hold other values:
+// the test's truth found as IF finds it.
+[[gnu::noinline]] void if_general(interp& I, const code& c, CELL& result) {
+    bool holds;
+    if (if_test_holds(I, operands(c.part[0]->node, c.part), holds)) run_branch(I, c, holds, result);
 }
 
 // The test is a variable.
@@ -263,11 +263,12 @@ void run_dolist(interp& I, const code& c, CELL& result) {
 // CATCH, its tag form and body analysed.
 void run_catch(interp& I, const code& c, CELL& result) { catch_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result); }
 
-// SETQ, its value form analysed. for_effect: a form of a loop's body, whose
-// value nobody reads.
+// SETQ, its form checked when analysed and its value form analysed.
+// for_effect: a form of a loop's body, whose value nobody reads.
 template <bool for_effect>
 void run_setq(interp& I, const code& c, CELL& result) {
-    setq_of<for_effect>(I, c.node->VALUE.FIRST->NEXT, c.part, result);
+    const code& form = *c.part[0];
+    assign<for_effect>(I, c.sym, [&](CELL& value) { form.run(I, form, value); }, result);
 }
 
 // The value of an operand: read in place when it is a leaf, else run into
@@ -455,6 +456,7 @@ private:
         if (op == OPCODES::LOOP) {
             // The body's forms write the caller's cell: their values are read.
             sequence(c.args, args, depth);
+            c.args.push_back(nullptr);  // the end of the body
             c.run = run_loop;
             return;
         }
@@ -465,6 +467,7 @@ private:
         }
         // Operands past the ones these take are never evaluated.
         if (op == OPCODES::SETQ && n >= 2 && args->VALUE.TAG == SYMTYPE::ID) {
+            c.sym = args->VALUE.SYM;
             c.part[0] = form(args->NEXT, depth);
             c.run = run_setq<false>;
             return;
@@ -600,6 +603,7 @@ private:
         if (!header || header->VALUE.TAG != SYMTYPE::ID || !header->NEXT) return false;
         c.args.push_back(form(header->NEXT, depth));
         loop_body(c.args, args->NEXT, depth);
+        c.args.push_back(nullptr);  // the end of the body
         c.run = run;
         return true;
     }

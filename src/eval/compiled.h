@@ -50,7 +50,7 @@ struct code {
     int32_t offset = 0;        // a variable_offset: what is added to the variable
     CELLLIST* node = nullptr;  // the form as written (held by the body)
     CELL value;                // a constant's value
-    symbol* sym = nullptr;     // a variable, the called function's name
+    symbol* sym = nullptr;     // a variable, the called function's name, the name SETQ sets
     const code* part[3] = {};  // IF: test, then, else; SETQ: its value form; the operands of others
     std::vector<const code*> args;  // a call's arguments; the forms of others (see compiled.cpp)
     std::vector<const code*> body;  // the body forms of LET, LET* and DO

@@ -7,19 +7,13 @@
 
 namespace tarvo {
 
-namespace {
-
-// The truth of an IF's test, or false when its evaluation stopped. A call of
-// its own, so IF itself needs no frame.
-[[gnu::noinline]] bool test_holds(interp& I, operands test, bool& holds) {
+bool if_test_holds(interp& I, operands test, bool& holds) {
     CELL value;
     test.eval(I, value);
     if (halted(I)) return false;
     holds = !ISFALSE(value);
     return true;
 }
-
-}  // namespace
 
 void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     if (!args || !args->NEXT || !args->NEXT->NEXT) {
@@ -31,7 +25,7 @@ void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     // A test that evaluates nothing is decided in place (analysed, the
     // analyser chose a routine for such tests already).
     if (codes || !(leaf_comparison(args->VALUE, holds) || leaf_truth(args->VALUE, holds)))
-        if (!test_holds(I, test, holds)) return;
+        if (!if_test_holds(I, test, holds)) return;
     if_branch(I, test, holds, result);
 }
 

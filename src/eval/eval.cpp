@@ -2,6 +2,7 @@
 
 #include "driver/errors.h"
 #include "driver/session.h"
+#include "eval/form_support.h"
 #include "eval/forms.h"
 #include "values/interp.h"
 
@@ -106,35 +107,14 @@ void QUOTE(interp& I, CELLLIST* args, CELL& result) {
     result = args->VALUE;
 }
 
-template <bool for_effect>
-void setq_of(interp& I, CELLLIST* args, const code* const* value_code, CELL& result) {
+void SETQ(interp& I, CELLLIST* args, CELL& result) {
     // A missing value form is refused the same way as a missing name.
     if (!args || args->VALUE.TAG != SYMTYPE::ID || !args->NEXT) {
         ERROR(I, "setq: Variable expected");
         return;
     }
-    // The binding visible before the form runs gets the value, or a new
-    // global one when there was none.
-    symbol* name = args->VALUE.SYM;
-    VARTABLE* binding = FINDVAR(name);
-    CELL value;
-    operands(args->NEXT, value_code).eval(I, value);
-    if (halted(I)) return;
-    if (!binding) {
-        VARTABLE* rec;
-        PUSHVAR(I, I.GLOBALVAR, name, value, rec);
-    } else if (for_effect) {
-        binding->value = std::move(value);
-    } else {
-        binding->value = value;
-    }
-    if (!for_effect) result = std::move(value);
+    assign<false>(I, args->VALUE.SYM, [&](CELL& value) { eval_quick(I, args->NEXT, value); }, result);
 }
-
-template void setq_of<false>(interp&, CELLLIST*, const code* const*, CELL&);
-template void setq_of<true>(interp&, CELLLIST*, const code* const*, CELL&);
-
-void SETQ(interp& I, CELLLIST* args, CELL& result) { setq_of<false>(I, args, nullptr, result); }
 
 void FUNC_EVAL(interp& I, operands args, CELL& result) {
     if (!args) {

@@ -92,11 +92,6 @@ inline const CELL* operands::value(interp& I, CELL& scratch) const {
 
 void QUOTE(interp& I, CELLLIST* args, CELL& result);
 void SETQ(interp& I, CELLLIST* args, CELL& result);
-// SETQ with its value form analysed as value_code[0] (null: evaluated as
-// written). for_effect: nobody reads the SETQ's own value (a form of a loop's
-// body), so the value goes to the binding alone and result is left as it was.
-template <bool for_effect>
-void setq_of(interp& I, CELLLIST* args, const code* const* value_code, CELL& result);
 void FUNC_EVAL(interp& I, operands args, CELL& result);
 
 // Evaluates a value (not a node) into result, as EVAL of a node holding it.

@@ -20,22 +20,55 @@ inline void if_branch(interp& I, operands test, bool holds, CELL& result) {
     (holds ? then : then.rest()).eval(I, result);
 }
 
-// Runs a loop's body once into value: false when the loop must end (RETURN
-// was reached, or an error, a THROW, a Ctrl-C or the memory bound stopped
-// it). Each pass looks for a Ctrl-C or the memory bound, even when no form in
-// the body is a call: the stack check, made at the address of value (taking
-// the frame address would cost each pass a frame of its own).
-inline bool loop_pass(interp& I, operands body, CELL& value) {
+// Runs a loop's body once into value, the forms as written or their codes
+// (ended by a null) when analysed: false when the loop must end (RETURN was
+// reached, or an error, a THROW, a Ctrl-C or the memory bound stopped it).
+// Each pass looks for a Ctrl-C or the memory bound, even when no form in the
+// body is a call: the stack check, made at the address of value (taking the
+// frame address would cost each pass a frame of its own).
+// A loop calls it with analysed known at compile time, so that each kind of
+// body gets a routine of its own.
+template <bool analysed>
+inline bool loop_pass(interp& I, CELLLIST* forms, const code* const* codes, CELL& value) {
     const uintptr_t at = reinterpret_cast<uintptr_t>(&value);
     if (at < I.stack_limit.load(std::memory_order_relaxed)) [[unlikely]]
         if (stack_check_failed(I, at)) return false;
-    for (; body; body = body.rest()) {
+    if constexpr (analysed) {
+        while (const code* c = *codes++) {
+            if (I.BREAK) return false;
+            c->run(I, *c, value);
+            if (halted(I)) return false;
+        }
+        return true;
+    }
+    for (; forms; forms = forms->NEXT) {
         if (I.BREAK) return false;
-        if (const code* c = body.analysed()) c->run(I, *c, value);
-        else eval_quick(I, body.node(), value);
+        eval_quick(I, forms, value);
         if (halted(I)) return false;
     }
     return true;
+}
+
+// SETQ once its form is checked: the binding of name visible before the
+// value form runs (eval_value(cell) finds the value) gets the value, or a new
+// global one when there was none. for_effect: nobody reads the SETQ's own
+// value (a form of a loop's body), so the value goes to the binding alone and
+// result is left as it was.
+template <bool for_effect, typename EvalValue>
+inline void assign(interp& I, symbol* name, EvalValue eval_value, CELL& result) {
+    VARTABLE* binding = FINDVAR(name);
+    CELL value;
+    eval_value(value);
+    if (halted(I)) return;
+    if (!binding) {
+        VARTABLE* rec;
+        PUSHVAR(I, I.GLOBALVAR, name, value, rec);
+    } else if (for_effect) {
+        binding->value = std::move(value);
+    } else {
+        binding->value = value;
+    }
+    if (!for_effect) result = std::move(value);
 }
 
 }  // namespace tarvo

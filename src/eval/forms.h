@@ -1,6 +1,7 @@
 // The language's own forms: functions and macros, LET, backquote, control, CATCH.
 #pragma once
 
+#include "eval/operands.h"
 #include "values/cell.h"
 
 namespace tarvo {
@@ -52,6 +53,9 @@ inline bool ISFALSE(const CELL& c) { return is_false(c); }
 void EVAL_IF(interp& I, CELLLIST* args, CELL& result);
 // IF with its test, then and else forms analysed as codes[0..2] (null: evaluated as written).
 void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
+// Evaluates an IF's test, holds its truth; false when the evaluation stopped.
+// A call of its own, so an IF needs no frame.
+[[gnu::noinline]] bool if_test_holds(interp& I, operands test, bool& holds);
 void EVAL_COND(interp& I, CELLLIST* args, CELL& result);
 // COND with the test and the form of clause k analysed as codes[2k] and
 // codes[2k + 1] (null: every form is evaluated as written).
@@ -61,7 +65,7 @@ void DOTIMES(interp& I, CELLLIST* args, CELL& result);
 void DOLIST(interp& I, CELLLIST* args, CELL& result);
 // The same with their forms analysed (codes null: evaluated as written). LOOP:
 // codes[k] is body form k. DOTIMES and DOLIST: codes[0] is the count or list
-// form of the header, codes[1 + k] body form k.
+// form of the header, codes[1 + k] body form k. The body's codes end in a null.
 void loop_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
 void dotimes_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
 void dolist_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);

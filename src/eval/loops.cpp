@@ -46,26 +46,24 @@ CELLLIST* loop_header(interp& I, CELLLIST* args, const loop_texts& texts) {
     return header;
 }
 
-// The body forms after the header, with their codes after the header form's.
-operands loop_body(CELLLIST* args, const code* const* codes) {
-    return operands(args->NEXT, codes ? codes + 1 : nullptr);
-}
+// Each loop is written once; analysed says whether its forms were analysed
+// (codes) or are evaluated as written, so that each way gets a routine of its own.
 
-}  // namespace
-
-void loop_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
+template <bool analysed>
+void loop_impl(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     if (!args) {
         // A body-less LOOP could never end: nothing in it can reach a RETURN.
         EXPECTED(I, "Function LOOP: Body form");
         return;
     }
     // The forms write into the caller's cell: the last value before RETURN stays.
-    while (loop_pass(I, operands(args, codes), result)) {
+    while (loop_pass<analysed>(I, args, codes, result)) {
     }
     I.BREAK = false;
 }
 
-void dotimes_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
+template <bool analysed>
+void dotimes_impl(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     result = CELL::truth(false);
     CELLLIST* header = loop_header(I, args, dotimes_texts);
     if (!header) {
@@ -79,12 +77,13 @@ void dotimes_of(interp& I, CELLLIST* args, const code* const* codes, CELL& resul
     if (!halted(I) && count.TAG != SYMTYPE::FIXNUM) EXPECTED(I, "FIXNUM");
     if (!halted(I)) {
         // The test follows the pass: a count of 0 or less still runs the body once.
-        const operands body = loop_body(args, codes);
+        CELLLIST* forms = args->NEXT;
+        const code* const* body = analysed ? codes + 1 : nullptr;
         CELL scratch;
         int i = 0;
         do {
             var->value = CELL::fixnum(static_cast<int16_t>(i));
-            if (!loop_pass(I, body, scratch) && halted(I)) break;
+            if (!loop_pass<analysed>(I, forms, body, scratch) && halted(I)) break;
             ++i;
         } while (!I.BREAK && i < count.INTVAL);
     }
@@ -92,7 +91,8 @@ void dotimes_of(interp& I, CELLLIST* args, const code* const* codes, CELL& resul
     I.BREAK = false;
 }
 
-void dolist_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
+template <bool analysed>
+void dolist_impl(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     result = CELL::truth(false);
     I.BREAK = false;
     CELLLIST* header = loop_header(I, args, dolist_texts);
@@ -103,15 +103,33 @@ void dolist_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result
     operands(header->NEXT, codes).eval(I, list);
     if (!halted(I) && list.TAG != SYMTYPE::LST) EXPECTED(I, "LIST");
     if (!halted(I)) {
-        const operands body = loop_body(args, codes);
+        CELLLIST* forms = args->NEXT;
+        const code* const* body = analysed ? codes + 1 : nullptr;
         CELL scratch;
         for (CELLLIST* e = list.FIRST; e && !I.BREAK; e = e->NEXT) {
             var->value = e->VALUE;
-            if (!loop_pass(I, body, scratch) && halted(I)) break;
+            if (!loop_pass<analysed>(I, forms, body, scratch) && halted(I)) break;
         }
     }
     DISPOSEVAR(I, var);
     I.BREAK = false;
+}
+
+}  // namespace
+
+void loop_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
+    if (codes) loop_impl<true>(I, args, codes, result);
+    else loop_impl<false>(I, args, codes, result);
+}
+
+void dotimes_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
+    if (codes) dotimes_impl<true>(I, args, codes, result);
+    else dotimes_impl<false>(I, args, codes, result);
+}
+
+void dolist_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
+    if (codes) dolist_impl<true>(I, args, codes, result);
+    else dolist_impl<false>(I, args, codes, result);
 }
 
 void LOOP(interp& I, CELLLIST* args, CELL& result) { loop_of(I, args, nullptr, result); }
