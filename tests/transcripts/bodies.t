@@ -158,3 +158,60 @@ Error : Undefined name B
 [3]> 4
 
 [4]> 
+=== a LET in a body with more than eight bindings binds them all, and removes them all after a failing value
+--- input
+(DEFUN F () (LET ((A 1) (B 2) (C 3) (D 4) (E 5) (G 6) (H 7) (I 8) (J 9) (K 10)) (SETQ K (+ K 1)) (LIST A J K)))
+(F)
+K
+(DEFUN F2 () (LET ((A 1) (B 2) (C 3) (D 4) (E 5) (G 6) (H 7) (I 8) (J 9) (K (CAR 5))) A))
+(F2)
+J
+--- output
+
+
+[1]> F
+
+[2]> (1 9 11)
+
+[3]> 
+Error : Undefined name K
+?..> F2
+
+[4]> 
+Error : Parameter of CAR must be a list
+?..> 
+Error : Undefined name J
+?..> 
+=== a CATCH in a body yields its last form, takes a THROW from a called function and lets one for an outer tag through
+--- input
+(DEFUN TH (V) (THROW 'A V))
+(DEFUN C1 (V) (CATCH 'A (SETQ X V)))
+(C1 5)
+(DEFUN C2 () (CATCH 'A (TH 6) 7))
+(C2)
+(DEFUN C3 () (CATCH 'B (CATCH 'A (THROW 'B 8)) 9))
+(C3)
+(DEFUN C4 () (LOOP (SETQ X (CATCH 'A (TH 9) 1)) (RETURN)))
+(C4)
+--- output
+
+
+[1]> TH
+
+[2]> C1
+
+[3]> 5
+
+[4]> C2
+
+[5]> 6
+
+[6]> C3
+
+[7]> 
+Error : NULL type thrown
+?..> C4
+
+[8]> 9
+
+[9]> 

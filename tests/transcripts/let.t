@@ -187,3 +187,18 @@ Error : Parameter of CAR must be a list
 [7]> 
 Error : Undefined name Y
 ?..> 
+=== a binding list naming &OPTIONAL or &REST is bound as a parameter list is
+--- input
+(LET ((A 1) (&OPTIONAL 2) (B 3)) B)
+(LET ((&REST 1) (X 2)) X)
+X
+--- output
+
+
+[1]> 
+Error : Too many params
+?..> (1 2)
+
+[2]> 
+Error : Undefined name X
+?..> 
