@@ -47,8 +47,9 @@ inline void run_branch(interp& I, const code& c, bool holds, CELL& result) {
 // An IF whose test must be run, or whose test's leaves hold other values:
 // the test's truth found as IF finds it.
 [[gnu::noinline]] void if_general(interp& I, const code& c, CELL& result) {
+    const code& test = *c.part[0];
     bool holds;
-    if (if_test_holds(I, operands(c.part[0]->node, c.part), holds)) run_branch(I, c, holds, result);
+    if (if_test_holds(I, [&](CELL& value) { test.run(I, test, value); }, holds)) run_branch(I, c, holds, result);
 }
 
 // The test is a variable.

@@ -7,13 +7,14 @@
 
 namespace tarvo {
 
-bool if_test_holds(interp& I, operands test, bool& holds) {
-    CELL value;
-    test.eval(I, value);
-    if (halted(I)) return false;
-    holds = !ISFALSE(value);
-    return true;
+namespace {
+
+// A call of its own, so IF itself needs no frame.
+[[gnu::noinline]] bool test_holds(interp& I, operands test, bool& holds) {
+    return if_test_holds(I, [&](CELL& value) { test.eval(I, value); }, holds);
 }
+
+}  // namespace
 
 void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     if (!args || !args->NEXT || !args->NEXT->NEXT) {
@@ -25,7 +26,7 @@ void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     // A test that evaluates nothing is decided in place (analysed, the
     // analyser chose a routine for such tests already).
     if (codes || !(leaf_comparison(args->VALUE, holds) || leaf_truth(args->VALUE, holds)))
-        if (!if_test_holds(I, test, holds)) return;
+        if (!test_holds(I, test, holds)) return;
     if_branch(I, test, holds, result);
 }
 

@@ -12,6 +12,17 @@ inline void eval_sequence(interp& I, CELLLIST* forms, CELL& result) {
     for (CELLLIST* p = forms; p && !halted(I); p = p->NEXT) EVAL(I, p, result);
 }
 
+// The truth of an IF's test, found by eval_test(cell), in holds; false when
+// the evaluation stopped.
+template <typename EvalTest>
+inline bool if_test_holds(interp& I, EvalTest eval_test, bool& holds) {
+    CELL value;
+    eval_test(value);
+    if (halted(I)) return false;
+    holds = !is_false(value);
+    return true;
+}
+
 // IF once its test is decided: runs the form after the test when it holds,
 // else the one after that (any more are never evaluated). A tail call:
 // recursion through IF costs no frame here.
@@ -21,7 +32,7 @@ inline void if_branch(interp& I, operands test, bool holds, CELL& result) {
 }
 
 // Runs a loop's body once into value, the forms as written or their codes
-// (ended by a null) when analysed: false when the loop must end (RETURN was
+// [codes, end) when analysed: false when the loop must end (RETURN was
 // reached, or an error, a THROW, a Ctrl-C or the memory bound stopped it).
 // Each pass looks for a Ctrl-C or the memory bound, even when no form in the
 // body is a call: the stack check, made at the address of value (taking the
@@ -29,14 +40,15 @@ inline void if_branch(interp& I, operands test, bool holds, CELL& result) {
 // A loop calls it with analysed known at compile time, so that each kind of
 // body gets a routine of its own.
 template <bool analysed>
-inline bool loop_pass(interp& I, CELLLIST* forms, const code* const* codes, CELL& value) {
+inline bool loop_pass(interp& I, CELLLIST* forms, const code* const* codes, const code* const* end, CELL& value) {
     const uintptr_t at = reinterpret_cast<uintptr_t>(&value);
     if (at < I.stack_limit.load(std::memory_order_relaxed)) [[unlikely]]
         if (stack_check_failed(I, at)) return false;
     if constexpr (analysed) {
-        while (const code* c = *codes++) {
+        for (; codes != end; ++codes) {
             if (I.BREAK) return false;
-            c->run(I, *c, value);
+            const code& c = **codes;
+            c.run(I, c, value);
             if (halted(I)) return false;
         }
         return true;

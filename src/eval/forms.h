@@ -53,9 +53,6 @@ inline bool ISFALSE(const CELL& c) { return is_false(c); }
 void EVAL_IF(interp& I, CELLLIST* args, CELL& result);
 // IF with its test, then and else forms analysed as codes[0..2] (null: evaluated as written).
 void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
-// Evaluates an IF's test, holds its truth; false when the evaluation stopped.
-// A call of its own, so an IF needs no frame.
-[[gnu::noinline]] bool if_test_holds(interp& I, operands test, bool& holds);
 void EVAL_COND(interp& I, CELLLIST* args, CELL& result);
 // COND with the test and the form of clause k analysed as codes[2k] and
 // codes[2k + 1] (null: every form is evaluated as written).

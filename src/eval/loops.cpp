@@ -46,6 +46,13 @@ CELLLIST* loop_header(interp& I, CELLLIST* args, const loop_texts& texts) {
     return header;
 }
 
+// The end of the codes of a body, found once for all its passes.
+const code* const* body_end(const code* const* codes) {
+    if (!codes) return nullptr;
+    while (*codes) ++codes;
+    return codes;
+}
+
 // Each loop is written once; analysed says whether its forms were analysed
 // (codes) or are evaluated as written, so that each way gets a routine of its own.
 
@@ -57,7 +64,8 @@ void loop_impl(interp& I, CELLLIST* args, const code* const* codes, CELL& result
         return;
     }
     // The forms write into the caller's cell: the last value before RETURN stays.
-    while (loop_pass<analysed>(I, args, codes, result)) {
+    const code* const* end = body_end(codes);
+    while (loop_pass<analysed>(I, args, codes, end, result)) {
     }
     I.BREAK = false;
 }
@@ -79,13 +87,15 @@ void dotimes_impl(interp& I, CELLLIST* args, const code* const* codes, CELL& res
         // The test follows the pass: a count of 0 or less still runs the body once.
         CELLLIST* forms = args->NEXT;
         const code* const* body = analysed ? codes + 1 : nullptr;
+        const code* const* end = body_end(body);
+        const int passes = count.INTVAL;
         CELL scratch;
         int i = 0;
         do {
             var->value = CELL::fixnum(static_cast<int16_t>(i));
-            if (!loop_pass<analysed>(I, forms, body, scratch) && halted(I)) break;
+            if (!loop_pass<analysed>(I, forms, body, end, scratch) && halted(I)) break;
             ++i;
-        } while (!I.BREAK && i < count.INTVAL);
+        } while (!I.BREAK && i < passes);
     }
     DISPOSEVAR(I, var);
     I.BREAK = false;
@@ -105,10 +115,11 @@ void dolist_impl(interp& I, CELLLIST* args, const code* const* codes, CELL& resu
     if (!halted(I)) {
         CELLLIST* forms = args->NEXT;
         const code* const* body = analysed ? codes + 1 : nullptr;
+        const code* const* end = body_end(body);
         CELL scratch;
         for (CELLLIST* e = list.FIRST; e && !I.BREAK; e = e->NEXT) {
             var->value = e->VALUE;
-            if (!loop_pass<analysed>(I, forms, body, scratch) && halted(I)) break;
+            if (!loop_pass<analysed>(I, forms, body, end, scratch) && halted(I)) break;
         }
     }
     DISPOSEVAR(I, var);
