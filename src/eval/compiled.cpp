@@ -251,7 +251,9 @@ void run_let(interp& I, const code& c, CELL& result) {
 }
 
 // The loops, their header's form and body analysed.
-void run_loop(interp& I, const code& c, CELL& result) { loop_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result); }
+void run_loop(interp& I, const code& c, CELL& result) {
+    loop_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
+}
 
 void run_dotimes(interp& I, const code& c, CELL& result) {
     dotimes_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
@@ -262,7 +264,9 @@ void run_dolist(interp& I, const code& c, CELL& result) {
 }
 
 // CATCH, its tag form and body analysed.
-void run_catch(interp& I, const code& c, CELL& result) { catch_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result); }
+void run_catch(interp& I, const code& c, CELL& result) {
+    catch_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
+}
 
 // SETQ, its form checked when analysed and its value form analysed.
 // for_effect: a form of a loop's body, whose value nobody reads.

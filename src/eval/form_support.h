@@ -7,11 +7,6 @@
 
 namespace tarvo {
 
-// Evaluates the forms of a chain in order into result; stops when halted.
-inline void eval_sequence(interp& I, CELLLIST* forms, CELL& result) {
-    for (CELLLIST* p = forms; p && !halted(I); p = p->NEXT) EVAL(I, p, result);
-}
-
 // The truth of an IF's test, found by eval_test(cell), in holds; false when
 // the evaluation stopped.
 template <typename EvalTest>
