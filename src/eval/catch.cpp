@@ -63,13 +63,14 @@ void catch_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result)
 
 void CATCH(interp& I, CELLLIST* args, CELL& result) { catch_of(I, args, nullptr, result); }
 
-void THROW(interp& I, CELLLIST* args, CELL&) {
+void throw_of(interp& I, CELLLIST* args, const code* const* codes) {
     if (!args) {
         EXPECTED(I, "Function THROW: Parameter");
         return;
     }
+    const operands tag_form(args, codes);
     CELL tag;
-    EVAL(I, args, tag);
+    tag_form.eval(I, tag);
     if (halted(I)) return;
     // A tag that is neither a symbol nor a string has no text and matches no entry.
     if (tag.TAG != SYMTYPE::ID && tag.TAG != SYMTYPE::STRING) return;
@@ -81,10 +82,12 @@ void THROW(interp& I, CELLLIST* args, CELL&) {
         return;
     }
     CELL value;
-    EVAL(I, args->NEXT, value);
+    tag_form.rest().eval(I, value);
     if (halted(I)) return;
     target->value = std::move(value);
     I.THROWN = true;
 }
+
+void THROW(interp& I, CELLLIST* args, CELL&) { throw_of(I, args, nullptr); }
 
 }  // namespace tarvo

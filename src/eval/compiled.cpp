@@ -263,10 +263,12 @@ void run_dolist(interp& I, const code& c, CELL& result) {
     dolist_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
 }
 
-// CATCH, its tag form and body analysed.
+// CATCH and THROW, their forms analysed.
 void run_catch(interp& I, const code& c, CELL& result) {
     catch_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
 }
+
+void run_throw(interp& I, const code& c, CELL&) { throw_of(I, c.node->VALUE.FIRST->NEXT, c.args.data()); }
 
 // SETQ, its form checked when analysed and its value form analysed.
 // for_effect: a form of a loop's body, whose value nobody reads.
@@ -465,9 +467,9 @@ private:
             c.run = run_loop;
             return;
         }
-        if (op == OPCODES::CATCH) {
+        if (op == OPCODES::CATCH || op == OPCODES::THROW) {
             sequence(c.args, args, depth);
-            c.run = run_catch;
+            c.run = op == OPCODES::CATCH ? run_catch : run_throw;
             return;
         }
         // Operands past the ones these take are never evaluated.

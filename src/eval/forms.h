@@ -83,5 +83,8 @@ void CATCH(interp& I, CELLLIST* args, CELL& result);
 // (codes null: evaluated as written).
 void catch_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
 void THROW(interp& I, CELLLIST* args, CELL& result);
+// THROW with its tag and value forms analysed as codes[0] and codes[1] (codes
+// null: evaluated as written). It writes no value.
+void throw_of(interp& I, CELLLIST* args, const code* const* codes);
 
 }  // namespace tarvo
