@@ -37,19 +37,18 @@ inline bool leaf_relation(const code& c, bool& holds) {
     return true;
 }
 
-// The IFs below have their form checked when analysed. Each takes its
-// branch as a tail call, so recursion through IF costs no frame here.
+// The IFs below decide their test in place and take the branch IF takes for
+// it; the form was checked when analysed. Each takes its branch as a tail
+// call, so recursion through IF costs no frame here.
 inline void run_branch(interp& I, const code& c, bool holds, CELL& result) {
     const code& branch = *c.part[holds ? 1 : 2];
     branch.run(I, branch, result);
 }
 
 // An IF whose test must be run, or whose test's leaves hold other values:
-// the test's truth found as IF finds it.
+// IF's one implementation, with its forms analysed.
 [[gnu::noinline]] void if_general(interp& I, const code& c, CELL& result) {
-    const code& test = *c.part[0];
-    bool holds;
-    if (if_test_holds(I, [&](CELL& value) { test.run(I, test, value); }, holds)) run_branch(I, c, holds, result);
+    if_of(I, c.node->VALUE.FIRST->NEXT, c.part, result);
 }
 
 // The test is a variable.
