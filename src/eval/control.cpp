@@ -16,22 +16,12 @@ namespace {
 
 }  // namespace
 
-void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
-    if (!args || !args->NEXT || !args->NEXT->NEXT) {
-        ERROR(I, "IF wants three parameters");
-        return;
-    }
-    bool holds;
-    if (codes) {
-        // Analysed: the test is run (the analyser gave tests it can decide in
-        // place routines of their own), the branch taken as a tail call.
-        const code& test = *codes[0];
-        if (!if_test_holds(I, [&](CELL& value) { test.run(I, test, value); }, holds)) return;
-        const code& branch = *codes[holds ? 1 : 2];
-        return branch.run(I, branch, result);
-    }
+void if_malformed(interp& I) { ERROR(I, "IF wants three parameters"); }
+
+void if_as_written(interp& I, CELLLIST* args, CELL& result) {
     // A test that evaluates nothing is decided in place.
     const operands test(args);
+    bool holds;
     if (!(leaf_comparison(args->VALUE, holds) || leaf_truth(args->VALUE, holds)))
         if (!test_holds(I, test, holds)) return;
     if_branch(I, test, holds, result);

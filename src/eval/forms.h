@@ -51,8 +51,11 @@ void SPLICETOLIST(interp& I, list_builder& list, const CELLLIST* node);
 // Conditionals and loops
 inline bool ISFALSE(const CELL& c) { return is_false(c); }
 void EVAL_IF(interp& I, CELLLIST* args, CELL& result);
-// IF with its test, then and else forms analysed as codes[0..2] (null: evaluated as written).
-void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
+// The parts of IF's one implementation, if_of (eval/form_support.h): the
+// report of a form without three parameters, and an IF whose forms are
+// evaluated as written.
+[[gnu::cold]] void if_malformed(interp& I);
+void if_as_written(interp& I, CELLLIST* args, CELL& result);
 void EVAL_COND(interp& I, CELLLIST* args, CELL& result);
 // COND with the test and the form of clause k analysed as codes[2k] and
 // codes[2k + 1] (null: every form is evaluated as written).
