@@ -31,13 +31,14 @@ void DISPOSEGLOBAL(interp& I, GLOBALRES& e) {
     e = nullptr;
 }
 
-void CATCH(interp& I, CELLLIST* args, CELL& result) {
+void catch_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     if (!args) {
         EXPECTED(I, "Function CATCH: Parameter");
         return;
     }
+    const operands tag(args, codes);
     CELL value;
-    EVAL(I, args, value);
+    tag.eval(I, value);
     if (halted(I)) return;
     if (value.TAG != SYMTYPE::ID) {
         EXPECTED(I, "Function CATCH: atom");
@@ -47,7 +48,8 @@ void CATCH(interp& I, CELLLIST* args, CELL& result) {
     // Every entry made inside the body is gone again when it ends, so the
     // innermost entry of this name is this CATCH's own.
     GLOBALRES own = I.GLOBALRESULT;
-    eval_sequence(I, args->NEXT, value);  // no body: the value is the tag
+    // No body: the value is the tag.
+    for (operands p = tag.rest(); p && !halted(I); p = p.rest()) p.eval(I, value);
     if (I.THROWN) {
         // A THROW aimed at an outer tag left this entry without a value.
         result = own->value;
@@ -59,13 +61,16 @@ void CATCH(interp& I, CELLLIST* args, CELL& result) {
     DISPOSEGLOBAL(I, own);
 }
 
-void THROW(interp& I, CELLLIST* args, CELL&) {
+void CATCH(interp& I, CELLLIST* args, CELL& result) { catch_of(I, args, nullptr, result); }
+
+void throw_of(interp& I, CELLLIST* args, const code* const* codes) {
     if (!args) {
         EXPECTED(I, "Function THROW: Parameter");
         return;
     }
+    const operands tag_form(args, codes);
     CELL tag;
-    EVAL(I, args, tag);
+    tag_form.eval(I, tag);
     if (halted(I)) return;
     // A tag that is neither a symbol nor a string has no text and matches no entry.
     if (tag.TAG != SYMTYPE::ID && tag.TAG != SYMTYPE::STRING) return;
@@ -77,10 +82,12 @@ void THROW(interp& I, CELLLIST* args, CELL&) {
         return;
     }
     CELL value;
-    EVAL(I, args->NEXT, value);
+    tag_form.rest().eval(I, value);
     if (halted(I)) return;
     target->value = std::move(value);
     I.THROWN = true;
 }
+
+void THROW(interp& I, CELLLIST* args, CELL&) { throw_of(I, args, nullptr); }
 
 }  // namespace tarvo

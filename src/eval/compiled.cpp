@@ -37,21 +37,18 @@ inline bool leaf_relation(const code& c, bool& holds) {
     return true;
 }
 
-// An IF whose test must be run, or whose test's leaves hold other values.
-[[gnu::noinline]] void if_general(interp& I, const code& c, CELL& result) {
-    const code& test = *c.part[0];
-    CELL value;
-    test.run(I, test, value);
-    if (halted(I)) return;
-    const code& branch = *c.part[is_false(value) ? 2 : 1];
-    branch.run(I, branch, result);
-}
-
-// The IFs by the kind of their test. Each runs its branch as a tail call,
-// so recursion through IF costs no frame here.
+// The IFs below decide their test in place and take the branch IF takes for
+// it; the form was checked when analysed. Each takes its branch as a tail
+// call, so recursion through IF costs no frame here.
 inline void run_branch(interp& I, const code& c, bool holds, CELL& result) {
     const code& branch = *c.part[holds ? 1 : 2];
     branch.run(I, branch, result);
+}
+
+// An IF whose test must be run, or whose test's leaves hold other values:
+// IF's one implementation, with its forms analysed.
+[[gnu::noinline]] void if_general(interp& I, const code& c, CELL& result) {
+    if_of(I, c.node->VALUE.FIRST->NEXT, c.part, result);
 }
 
 // The test is a variable.
@@ -247,85 +244,37 @@ void run_do(interp& I, const code& c, CELL& result) {
     EVAL_DO(I, c.node->VALUE.FIRST->NEXT, result, sequential, &codes);
 }
 
-// The most names a LET may bind to be analysed.
-constexpr size_t max_let_names = 8;
-
-// (LET ((name form) ...) body ...): the values are found first, then bound
-// together, as the general binder does for such a list.
+// LET, its value forms and body analysed.
 void run_let(interp& I, const code& c, CELL& result) {
-    VARTABLE* bound[max_let_names] = {};
-    const size_t n = c.names.size();
-    for (size_t i = 0; i < n; ++i) bound[i] = take_record(I, c.names[i]);
-    for (size_t i = 0; i < n; ++i) {
-        const code& form = *c.args[i];
-        form.run(I, form, bound[i]->value);
-        if (halted(I)) {
-            for (size_t j = 0; j < n; ++j) give_back_record(I, bound[j]);
-            return;
-        }
-    }
-    for (size_t i = 0; i < n; ++i) bind_record(I, bound[i]);
-    for (const code* form : c.body) {
-        form->run(I, *form, result);
-        if (halted(I)) break;
-    }
-    for (size_t i = n; i-- > 0;) unbind_record(I, bound[i]);
+    let_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), c.body.data(), result);
 }
 
-// The body of a loop once; false when the loop must end (RETURN, an error or a THROW).
-// Each pass looks for a Ctrl-C or the memory bound, even when no form in the
-// body is a call: the stack check, made at the address of the loop's scratch
-// cell (taking the frame address would cost each pass a frame of its own).
-inline bool run_loop_body(interp& I, const std::vector<const code*>& body, CELL& value) {
-    const uintptr_t at = reinterpret_cast<uintptr_t>(&value);
-    if (at < I.stack_limit.load(std::memory_order_relaxed)) [[unlikely]]
-        if (stack_check_failed(I, at)) return false;
-    for (const code* form : body) {
-        if (I.BREAK) return false;
-        form->run(I, *form, value);
-        if (halted(I)) return false;
-    }
-    return true;
+// The loops, their header's form and body analysed.
+void run_loop(interp& I, const code& c, CELL& result) {
+    loop_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
 }
 
-// (DOTIMES (name count) body ...) with its header well formed.
 void run_dotimes(interp& I, const code& c, CELL& result) {
-    result = CELL::truth(false);
-    const code& count_form = *c.part[0];
-    dotimes_steps(
-        I, c.sym, [&](CELL& count) { count_form.run(I, count_form, count); },
-        [&](CELL& scratch) { return run_loop_body(I, c.body, scratch); });
+    dotimes_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
 }
 
-// (DOLIST (name list) body ...) with its header well formed.
 void run_dolist(interp& I, const code& c, CELL& result) {
-    result = CELL::truth(false);
-    I.BREAK = false;
-    const code& list_form = *c.part[0];
-    dolist_steps(
-        I, c.sym, [&](CELL& list) { list_form.run(I, list_form, list); },
-        [&](CELL& scratch) { return run_loop_body(I, c.body, scratch); });
+    dolist_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
 }
 
-// (SETQ name form): the binding visible before the form runs gets the value,
-// or a new global one when there was none. for_effect: nobody reads the
-// SETQ's own value (each form of a loop's body), so it goes to the binding alone.
+// CATCH and THROW, their forms analysed.
+void run_catch(interp& I, const code& c, CELL& result) {
+    catch_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
+}
+
+void run_throw(interp& I, const code& c, CELL&) { throw_of(I, c.node->VALUE.FIRST->NEXT, c.args.data()); }
+
+// SETQ, its form checked when analysed and its value form analysed.
+// for_effect: a form of a loop's body, whose value nobody reads.
 template <bool for_effect>
 void run_setq(interp& I, const code& c, CELL& result) {
-    VARTABLE* binding = FINDVAR(c.sym);
     const code& form = *c.part[0];
-    CELL value;
-    form.run(I, form, value);
-    if (halted(I)) return;
-    if (!binding) {
-        VARTABLE* rec;
-        PUSHVAR(I, I.GLOBALVAR, c.sym, value, rec);
-    } else if (for_effect) {
-        binding->value = std::move(value);
-    } else {
-        binding->value = value;
-    }
-    if (!for_effect) result = std::move(value);
+    assign<for_effect>(I, c.sym, [&](CELL& value) { form.run(I, form, value); }, result);
 }
 
 // The value of an operand: read in place when it is a leaf, else run into
@@ -418,8 +367,7 @@ bool is_arith(OPCODES op) { return op == OPCODES::PLUS || op == OPCODES::MINUS |
 
 class analyser {
 public:
-    analyser(compiled_body& b, symbol* sym_optional, symbol* sym_rest)
-        : body_(b), sym_optional_(sym_optional), sym_rest_(sym_rest) {}
+    explicit analyser(compiled_body& b) : body_(b) {}
 
     code* form(CELLLIST* node, int depth) {
         code& c = make(node);
@@ -502,15 +450,27 @@ private:
             c.part[2] = otherwise;
             return;
         }
-        if (op == OPCODES::LET && n >= 2 && let_form(c, args, depth)) return;
+        if ((op == OPCODES::LET || op == OPCODES::LET_STAR) && n >= 2 && args->VALUE.TAG == SYMTYPE::LST)
+            return binding_form(c, args, depth, op == OPCODES::LET ? run_let : run_let_star);
         if (op == OPCODES::COND) return cond_form(c, args, depth);
         if ((op == OPCODES::DO || op == OPCODES::DO_STAR) && do_form(c, args, depth)) {
             c.run = op == OPCODES::DO ? run_do<false> : run_do<true>;
             return;
         }
-        if (op == OPCODES::LET_STAR && n >= 2 && args->VALUE.TAG == SYMTYPE::LST) return let_star_form(c, args, depth);
         if (op == OPCODES::DOTIMES && loop_form(c, args, depth, run_dotimes)) return;
         if ((op == OPCODES::DOLIST || op == OPCODES::DOLOOP) && loop_form(c, args, depth, run_dolist)) return;
+        if (op == OPCODES::LOOP) {
+            // The body's forms write the caller's cell: their values are read.
+            sequence(c.args, args, depth);
+            c.args.push_back(nullptr);  // the end of the body
+            c.run = run_loop;
+            return;
+        }
+        if (op == OPCODES::CATCH || op == OPCODES::THROW) {
+            sequence(c.args, args, depth);
+            c.run = op == OPCODES::CATCH ? run_catch : run_throw;
+            return;
+        }
         // Operands past the ones these take are never evaluated.
         if (op == OPCODES::SETQ && n >= 2 && args->VALUE.TAG == SYMTYPE::ID) {
             c.sym = args->VALUE.SYM;
@@ -610,16 +570,16 @@ private:
         c.run = run_cond;
     }
 
-    // LET*: the value form of each binding element (null where it has none;
-    // LET* reports a bad element itself), then the body.
-    void let_star_form(code& c, CELLLIST* args, int depth) {
+    // LET and LET*: the value form of each binding element (null where it
+    // has none; they report a bad element themselves), then the body.
+    void binding_form(code& c, CELLLIST* args, int depth, code_run run) {
         for (CELLLIST* e = args->VALUE.FIRST; e; e = e->NEXT) {
             const CELL& element = e->VALUE;
             CELLLIST* value_form = element.TAG == SYMTYPE::LST && element.FIRST ? element.FIRST->NEXT : nullptr;
             c.args.push_back(value_form ? form(value_form, depth) : nullptr);
         }
         sequence(c.body, args->NEXT, depth);
-        c.run = run_let_star;
+        c.run = run;
     }
 
     // A DO or DO* whose variables and end clause are well formed: the step
@@ -642,51 +602,29 @@ private:
         return true;
     }
 
-    // A LET whose binding list holds only (name form) pairs.
-    bool let_form(code& c, CELLLIST* args, int depth) {
-        if (args->VALUE.TAG != SYMTYPE::LST) return false;
-        size_t n = 0;
-        for (const CELLLIST* b = args->VALUE.FIRST; b; b = b->NEXT, ++n) {
-            const CELL& pair = b->VALUE;
-            if (n == max_let_names || pair.TAG != SYMTYPE::LST || !pair.FIRST) return false;
-            const CELLLIST* name = pair.FIRST;
-            if (name->VALUE.TAG != SYMTYPE::ID || !name->NEXT || name->NEXT->NEXT) return false;
-            if (name->VALUE.SYM == sym_optional_ || name->VALUE.SYM == sym_rest_) return false;
-        }
-        for (CELLLIST* b = args->VALUE.FIRST; b; b = b->NEXT) {
-            c.names.push_back(b->VALUE.FIRST->VALUE.SYM);
-            c.args.push_back(form(b->VALUE.FIRST->NEXT, depth));
-        }
-        sequence(c.body, args->NEXT, depth);
-        c.run = run_let;
-        return true;
-    }
-
     // A DOTIMES or DOLIST whose header is (name form).
     bool loop_form(code& c, CELLLIST* args, int depth, code_run run) {
         if (!args || args->VALUE.TAG != SYMTYPE::LST) return false;
         CELLLIST* header = args->VALUE.FIRST;
         if (!header || header->VALUE.TAG != SYMTYPE::ID || !header->NEXT) return false;
-        c.sym = header->VALUE.SYM;
-        c.part[0] = form(header->NEXT, depth);
-        loop_body(c.body, args->NEXT, depth);
+        c.args.push_back(form(header->NEXT, depth));
+        loop_body(c.args, args->NEXT, depth);
+        c.args.push_back(nullptr);  // the end of the body
         c.run = run;
         return true;
     }
 
     compiled_body& body_;
-    symbol* sym_optional_;
-    symbol* sym_rest_;
 };
 
 }  // namespace
 
 compiled_body* compile_body(interp& I, const CELL& body) { return compile_node(I, new_node(CELL(body))); }
 
-compiled_body* compile_node(interp& I, CELLLIST* holder) {
+compiled_body* compile_node(interp&, CELLLIST* holder) {
     auto* b = new compiled_body;
     b->holder = holder;
-    b->root = analyser(*b, I.sym_optional, I.sym_rest).form(holder, 0);
+    b->root = analyser(*b).form(holder, 0);
     return b;
 }
 

@@ -1,12 +1,13 @@
 // Function bodies analysed once, when the function is defined.
 //
 // A body is a tree of forms that never changes (lists are immutable once
-// seen), so what each form is can be found once: a constant, a variable, an
-// IF, two-argument arithmetic or comparison, a call of a user function, LET,
-// DOTIMES, DOLIST, SETQ, CAR, CDR, CONS, or anything else. The commonest kinds then run without the general dispatch;
-// every other form, and every case a fast path cannot decide, is evaluated
-// the general way from the form as written, so the result and every message
-// stay what EVAL gives.
+// seen), so what each form is can be found once: a constant, a variable, a
+// call of a user function, or an operator. An operator that evaluates forms
+// runs its one implementation with those forms analysed; a few shapes (an IF
+// on a comparison of leaves, two-FIXNUM arithmetic, leaf reads) are decided
+// in place by routines chosen here, which hand every other case to that
+// implementation, so the result and every message stay what EVAL gives.
+
 #pragma once
 
 #include <cstdint>
@@ -49,11 +50,10 @@ struct code {
     int32_t offset = 0;        // a variable_offset: what is added to the variable
     CELLLIST* node = nullptr;  // the form as written (held by the body)
     CELL value;                // a constant's value
-    symbol* sym = nullptr;     // a variable, the called function's name, the name a form binds or sets
-    const code* part[3] = {};  // IF: test, then, else; the operands of others
-    std::vector<const code*> args;  // a call's arguments; LET's value forms
-    std::vector<symbol*> names;     // LET's names
-    std::vector<const code*> body;  // the body forms of LET and the loops
+    symbol* sym = nullptr;     // a variable, the called function's name, the name SETQ sets
+    const code* part[3] = {};  // IF: test, then, else; SETQ: its value form; the operands of others
+    std::vector<const code*> args;  // a call's arguments; the forms of others (see compiled.cpp)
+    std::vector<const code*> body;  // the body forms of LET, LET* and DO
 };
 
 // The value a constant or a bound variable stands for, read in place; null

@@ -9,32 +9,25 @@ namespace tarvo {
 
 namespace {
 
-// The branch an IF takes after evaluating its test, or null when the
-// evaluation stopped. A call of its own, so IF itself needs no frame.
-[[gnu::noinline]] CELLLIST* branch_after_test(interp& I, CELLLIST* args) {
-    CELL test;
-    eval_quick(I, args, test);
-    if (halted(I)) return nullptr;
-    return ISFALSE(test) ? args->NEXT->NEXT : args->NEXT;
+// A call of its own, so IF itself needs no frame.
+[[gnu::noinline]] bool test_holds(interp& I, operands test, bool& holds) {
+    return if_test_holds(I, [&](CELL& value) { test.eval(I, value); }, holds);
 }
 
 }  // namespace
 
-void EVAL_IF(interp& I, CELLLIST* args, CELL& result) {
-    if (!args || !args->NEXT || !args->NEXT->NEXT) {
-        ERROR(I, "IF wants three parameters");
-        return;
-    }
-    CELLLIST* branch;
+void if_malformed(interp& I) { ERROR(I, "IF wants three parameters"); }
+
+void if_as_written(interp& I, CELLLIST* args, CELL& result) {
+    // A test that evaluates nothing is decided in place.
+    const operands test(args);
     bool holds;
-    if (leaf_comparison(args->VALUE, holds) || leaf_truth(args->VALUE, holds)) {
-        branch = holds ? args->NEXT : args->NEXT->NEXT;
-    } else {
-        branch = branch_after_test(I, args);
-        if (!branch) return;
-    }
-    eval_quick(I, branch, result);  // a tail call: recursion through IF costs no frame here
+    if (!(leaf_comparison(args->VALUE, holds) || leaf_truth(args->VALUE, holds)))
+        if (!test_holds(I, test, holds)) return;
+    if_branch(I, test, holds, result);
 }
+
+void EVAL_IF(interp& I, CELLLIST* args, CELL& result) { if_of(I, args, nullptr, result); }
 
 void cond_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     if (!args || !args->NEXT) {

@@ -1,5 +1,6 @@
 #include "eval/eval.h"
 
+#include "eval/form_support.h"
 #include "eval/forms.h"
 #include "values/errors.h"
 #include "values/interp.h"
@@ -111,18 +112,7 @@ void SETQ(interp& I, CELLLIST* args, CELL& result) {
         ERROR(I, "setq: Variable expected");
         return;
     }
-    symbol* name = args->VALUE.SYM;
-    VARTABLE* binding = FINDVAR(name);
-    CELL value;
-    eval_quick(I, args->NEXT, value);
-    if (halted(I)) return;
-    if (binding) {
-        binding->value = value;
-    } else {
-        VARTABLE* rec;
-        PUSHVAR(I, I.GLOBALVAR, name, value, rec);
-    }
-    result = std::move(value);
+    assign<false>(I, args->VALUE.SYM, [&](CELL& value) { eval_quick(I, args->NEXT, value); }, result);
 }
 
 void FUNC_EVAL(interp& I, operands args, CELL& result) {

@@ -1,6 +1,7 @@
 // The language's own forms: functions and macros, LET, backquote, control, CATCH.
 #pragma once
 
+#include "eval/operands.h"
 #include "values/cell.h"
 
 namespace tarvo {
@@ -23,6 +24,11 @@ void INITPARAM(interp& I, CELLLIST* parameters, CELLLIST* arguments, bool macro,
 
 // LET and LET*
 void LET(interp& I, CELLLIST* args, CELL& result);
+// LET with the value form of binding element k analysed as value_codes[k]
+// (null where it has none) and the body forms as body_codes (null: every form
+// is evaluated as written).
+void let_of(interp& I, CELLLIST* args, const code* const* value_codes, const code* const* body_codes,
+            CELL& result);
 void LET_STAR(interp& I, CELLLIST* args, CELL& result);
 // Splits a binding list into the names and the value forms, reporting every
 // bad element (each reports its own error).
@@ -45,6 +51,11 @@ void SPLICETOLIST(interp& I, list_builder& list, const CELLLIST* node);
 // Conditionals and loops
 inline bool ISFALSE(const CELL& c) { return is_false(c); }
 void EVAL_IF(interp& I, CELLLIST* args, CELL& result);
+// The parts of IF's one implementation, if_of (eval/form_support.h): the
+// report of a form without three parameters, and an IF whose forms are
+// evaluated as written.
+[[gnu::cold]] void if_malformed(interp& I);
+void if_as_written(interp& I, CELLLIST* args, CELL& result);
 void EVAL_COND(interp& I, CELLLIST* args, CELL& result);
 // COND with the test and the form of clause k analysed as codes[2k] and
 // codes[2k + 1] (null: every form is evaluated as written).
@@ -52,6 +63,12 @@ void cond_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
 void LOOP(interp& I, CELLLIST* args, CELL& result);
 void DOTIMES(interp& I, CELLLIST* args, CELL& result);
 void DOLIST(interp& I, CELLLIST* args, CELL& result);
+// The same with their forms analysed (codes null: evaluated as written). LOOP:
+// codes[k] is body form k. DOTIMES and DOLIST: codes[0] is the count or list
+// form of the header, codes[1 + k] body form k. The body's codes end in a null.
+void loop_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
+void dotimes_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
+void dolist_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
 // The parts of a DO or DO* that run at every pass, analysed: the step form
 // of each variable that has one, in order, the end clause and the body forms.
 struct do_codes {
@@ -65,6 +82,12 @@ void UPDATEDO(interp& I, VARTABLE* queue, const code* const* step_codes = nullpt
 
 // CATCH and THROW (the catch list itself is in eval/catch.h)
 void CATCH(interp& I, CELLLIST* args, CELL& result);
+// CATCH with its tag form analysed as codes[0] and body form k as codes[1 + k]
+// (codes null: evaluated as written).
+void catch_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
 void THROW(interp& I, CELLLIST* args, CELL& result);
+// THROW with its tag and value forms analysed as codes[0] and codes[1] (codes
+// null: evaluated as written). It writes no value.
+void throw_of(interp& I, CELLLIST* args, const code* const* codes);
 
 }  // namespace tarvo

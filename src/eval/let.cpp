@@ -71,30 +71,6 @@ void bind_sequential(interp& I, CELLLIST* names, CELLLIST* forms, LOCALVAR*& loc
 
 namespace {
 
-// Checks the form and splits its binding list; false after a report.
-bool let_bindings(interp& I, CELLLIST* args, std::string_view what, CELL& names, CELL& forms) {
-    if (!well_formed(args)) {
-        EXPECTED(I, what);
-        return false;
-    }
-    LETPARAMS(I, args->VALUE.FIRST, names, forms);
-    return !halted(I);
-}
-
-}  // namespace
-
-void LET(interp& I, CELLLIST* args, CELL& result) {
-    CELL names;
-    CELL forms;
-    if (!let_bindings(I, args, "Function LET: List of formal parameters", names, forms)) return;
-    LOCALVAR* locals = nullptr;
-    INITPARAM(I, names.FIRST, forms.FIRST, false, locals);
-    eval_sequence(I, args->NEXT, result);
-    DISPOSEALL(I, locals);
-}
-
-namespace {
-
 // The name and the value form (null: none) of a well-formed binding element.
 void binding_parts(const CELL& element, symbol*& name, CELLLIST*& form) {
     if (element.TAG == SYMTYPE::ID) {
@@ -106,19 +82,29 @@ void binding_parts(const CELL& element, symbol*& name, CELLLIST*& form) {
     }
 }
 
-// The bindings a LET* has made, ended in reverse order when it ends.
+// The bindings a LET or LET* makes: records taken and filled in order, then
+// made visible; when it ends, the visible ones are ended in reverse order and
+// the others given back.
 class made_bindings {
 public:
     explicit made_bindings(interp& I) : I_(I) {}
     made_bindings(const made_bindings&) = delete;
     made_bindings& operator=(const made_bindings&) = delete;
     ~made_bindings() {
-        for (size_t i = size_; i-- > 0;) unbind_record(I_, at(i));
+        for (size_t i = size_; i-- > bound_;) give_back_record(I_, at(i));
+        for (size_t i = bound_; i-- > 0;) unbind_record(I_, at(i));
     }
-    void add(VARTABLE* rec) {
+    // A record taken for name, not yet visible.
+    VARTABLE* take(symbol* name) {
+        VARTABLE* rec = take_record(I_, name);
         if (size_ < near_size) near_[size_] = rec;
         else far_.push_back(rec);
         ++size_;
+        return rec;
+    }
+    // Makes every record taken so far visible, in the order taken.
+    void bind_taken() {
+        for (; bound_ < size_; ++bound_) bind_record(I_, at(bound_));
     }
 
 private:
@@ -128,7 +114,33 @@ private:
     VARTABLE* near_[near_size];
     std::vector<VARTABLE*> far_;
     size_t size_ = 0;
+    size_t bound_ = 0;
 };
+
+bool is_marker(const interp& I, const CELL& element) {
+    return element.TAG == SYMTYPE::ID && (element.SYM == I.sym_optional || element.SYM == I.sym_rest);
+}
+
+// Whether a binding list names &OPTIONAL or &REST.
+bool names_marker(const interp& I, const CELLLIST* elements) {
+    for (; elements; elements = elements->NEXT) {
+        const CELL& e = elements->VALUE;
+        if (is_marker(I, e) || (e.TAG == SYMTYPE::LST && is_marker(I, e.FIRST->VALUE))) return true;
+    }
+    return false;
+}
+
+// A binding list naming a parameter marker is bound as a parameter list
+// would be, by the parameter binder.
+[[gnu::noinline]] void let_as_parameters(interp& I, CELLLIST* args, CELL& result) {
+    CELL names;
+    CELL forms;
+    LETPARAMS(I, args->VALUE.FIRST, names, forms);
+    LOCALVAR* locals = nullptr;
+    INITPARAM(I, names.FIRST, forms.FIRST, false, locals);
+    for (CELLLIST* p = args->NEXT; p && !halted(I); p = p->NEXT) EVAL(I, p, result);
+    DISPOSEALL(I, locals);
+}
 
 }  // namespace
 
@@ -146,17 +158,39 @@ void let_star_of(interp& I, CELLLIST* args, const code* const* value_codes, cons
         symbol* name;
         CELLLIST* form;
         binding_parts(e->VALUE, name, form);
-        VARTABLE* rec = take_record(I, name);
+        VARTABLE* rec = made.take(name);
         if (form) operands(form, value_codes).eval(I, rec->value);
-        if (halted(I)) {
-            give_back_record(I, rec);
-            return;
-        }
-        bind_record(I, rec);  // visible to the forms after it
-        made.add(rec);
+        if (halted(I)) return;
+        made.bind_taken();  // visible to the forms after it
     }
     for (operands p(args->NEXT, body_codes); p && !halted(I); p = p.rest()) p.eval(I, result);
 }
+
+void let_of(interp& I, CELLLIST* args, const code* const* value_codes, const code* const* body_codes,
+            CELL& result) {
+    if (!well_formed(args)) {
+        EXPECTED(I, "Function LET: List of formal parameters");
+        return;
+    }
+    // Every bad element is reported before anything is evaluated.
+    CELLLIST* elements = args->VALUE.FIRST;
+    if (!check_bindings(I, elements)) return;
+    if (names_marker(I, elements)) return let_as_parameters(I, args, result);
+    // Every value is found before any of the new bindings is visible.
+    made_bindings made(I);
+    for (CELLLIST* e = elements; e; e = e->NEXT, value_codes = value_codes ? value_codes + 1 : nullptr) {
+        symbol* name;
+        CELLLIST* form;
+        binding_parts(e->VALUE, name, form);
+        VARTABLE* rec = made.take(name);
+        if (form) operands(form, value_codes).eval(I, rec->value);  // else the NULL value
+        if (halted(I)) return;
+    }
+    made.bind_taken();
+    for (operands p(args->NEXT, body_codes); p && !halted(I); p = p.rest()) p.eval(I, result);
+}
+
+void LET(interp& I, CELLLIST* args, CELL& result) { let_of(I, args, nullptr, nullptr, result); }
 
 void LET_STAR(interp& I, CELLLIST* args, CELL& result) { let_star_of(I, args, nullptr, nullptr, result); }
 

@@ -152,3 +152,58 @@ F
 4
 
 [4]> 
+=== a LET in a body with more than eight bindings binds them all, and removes them all after a failing value
+--- session
+
+
+[1]> (DEFUN F () (LET ((A 1) (B 2) (C 3) (D 4) (E 5) (G 6) (H 7) (I 8) (J 9) (K 10)) (SETQ K (+ K 1)) (LIST A J K)))
+F
+
+[2]> (F)
+(1 9 11)
+
+[3]> K
+
+Error : Undefined name K
+?..> (DEFUN F2 () (LET ((A 1) (B 2) (C 3) (D 4) (E 5) (G 6) (H 7) (I 8) (J 9) (K (CAR 5))) A))
+F2
+
+[4]> (F2)
+
+Error : Parameter of CAR must be a list
+?..> J
+
+Error : Undefined name J
+?..> 
+=== a CATCH in a body yields its last form, takes a THROW from a called function and lets one for an outer tag through
+--- session
+
+
+[1]> (DEFUN TH (V) (THROW 'A V))
+TH
+
+[2]> (DEFUN C1 (V) (CATCH 'A (SETQ X V)))
+C1
+
+[3]> (C1 5)
+5
+
+[4]> (DEFUN C2 () (CATCH 'A (TH 6) 7))
+C2
+
+[5]> (C2)
+6
+
+[6]> (DEFUN C3 () (CATCH 'B (CATCH 'A (THROW 'B 8)) 9))
+C3
+
+[7]> (C3)
+
+Error : NULL type thrown
+?..> (DEFUN C4 () (LOOP (SETQ X (CATCH 'A (TH 9) 1)) (RETURN)))
+C4
+
+[8]> (C4)
+9
+
+[9]> 

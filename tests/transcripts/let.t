@@ -179,3 +179,17 @@ Error : Parameter of CAR must be a list
 
 Error : Undefined name Y
 ?..> 
+=== a binding list naming &OPTIONAL or &REST is bound as a parameter list is
+--- session
+
+
+[1]> (LET ((A 1) (&OPTIONAL 2) (B 3)) B)
+
+Error : Too many params
+?..> (LET ((&REST 1) (X 2)) X)
+(1 2)
+
+[2]> X
+
+Error : Undefined name X
+?..> 
