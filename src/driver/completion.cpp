@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "eval/function_table.h"
+#include "eval/variables.h"
 #include "values/interp.h"
 #include "values/tables.h"
 

@@ -7,6 +7,7 @@
 #include "eval/compiled.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "eval/function_table.h"
 #include "values/errors.h"
 #include "values/interp.h"
 

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "eval/function_table.h"
 #include "values/errors.h"
 #include "values/interp.h"
 
@@ -105,6 +106,27 @@ void dispose_private(interp& I, VARTABLE*& list) {
         VARTABLE* r = list;
         list = r->next;
         free_record(I, r);
+    }
+}
+
+// The state is torn down here, by the floor that owns its bindings and functions.
+interp::~interp() {
+    while (GLOBALVAR) {
+        VARTABLE* v = GLOBALVAR;
+        DISPOSEVAR(*this, v);
+    }
+    while (FUNCTAB) {
+        FUNCTABLE* f = FUNCTAB;
+        FUNCTAB = f->next;
+        f->name->function = nullptr;
+        delete f;
+    }
+    free_vars = nullptr;
+    for (VARTABLE* block : var_blocks) delete[] block;
+    while (free_locals) {
+        LOCALVAR* l = free_locals;
+        free_locals = l->next;
+        delete l;
     }
 }
 

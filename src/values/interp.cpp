@@ -12,26 +12,6 @@ std::array<symbol*, type_count> make_type_of_symbols(symbol_table& symbols) {
     return syms;
 }
 
-interp::~interp() {
-    while (GLOBALVAR) {
-        VARTABLE* v = GLOBALVAR;
-        DISPOSEVAR(*this, v);
-    }
-    while (FUNCTAB) {
-        FUNCTABLE* f = FUNCTAB;
-        FUNCTAB = f->next;
-        f->name->function = nullptr;
-        delete f;
-    }
-    free_vars = nullptr;
-    for (VARTABLE* block : var_blocks) delete[] block;
-    while (free_locals) {
-        LOCALVAR* l = free_locals;
-        free_locals = l->next;
-        delete l;
-    }
-}
-
 bool stack_check_failed(interp& I, uintptr_t frame) {
     // A termination keeps the limit raised: everything stops until the session ends.
     if (termination_signal()) {

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "eval/function_table.h"
 #include "platform/console.h"
 #include "values/cell.h"
 #include "values/file_slots.h"
@@ -21,6 +20,7 @@ namespace tarvo {
 struct CATCHENTRY;  // an active CATCH tag
 struct VARTABLE;
 struct LOCALVAR;
+struct FUNCTABLE;  // a user function or macro
 
 // The symbols TYPE-OF answers with, indexed by type.
 std::array<symbol*, type_count> make_type_of_symbols(symbol_table& symbols);
@@ -162,6 +162,3 @@ inline bool stack_exhausted(interp& I) {
 }
 
 }  // namespace tarvo
-
-// The binding operations are inline and need the whole interpreter.
-#include "eval/variables.h"

@@ -6,6 +6,7 @@
 
 #include "builtins/builtins.h"
 #include "builtins_session_test.h"
+#include "eval/variables.h"
 #include "streams/read_eval_print.h"
 #include "values/tables.h"
 

@@ -7,6 +7,8 @@
 
 #include "driver/session.h"
 #include "eval/catch.h"
+#include "eval/function_table.h"
+#include "eval/variables.h"
 #include "platform/big_stack.h"
 #include "platform/console.h"
 #include "streams/read_eval_print.h"
