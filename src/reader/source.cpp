@@ -44,10 +44,15 @@ void keyboard_interrupted(interp& I) {
 // where no prompt stands between forms, the numbered prompt comes again.
 void prompt_for_line(interp& I) {
     if (I.open_lists > 0 || I.string_open || I.open_prefixes > 0) {
-        std::string open = I.open_lists > 0 ? "(" + std::to_string(I.open_lists) : "";
+        std::string open;
+        if (I.open_lists > 0) {
+            open += '(';
+            open += std::to_string(I.open_lists);
+        }
         if (I.string_open) open += open.empty() ? "\"" : " \"";
-        if (open.empty()) open = "'";  // only a quote prefix waits for its form
-        I.con.write(open + "> ");
+        if (open.empty()) open += '\'';  // only a quote prefix waits for its form
+        open += "> ";
+        I.con.write(open);
     } else if (I.between_forms && I.con.wants_prompt()) {
         write_prompt(I, "");
     }
