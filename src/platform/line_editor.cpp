@@ -280,6 +280,7 @@ public:
         rl_attempted_completion_over = 1;
         if (!source_) return nullptr;
         matches_ = source_(text);
+        bell_for(matches_.size() == 1);
         next_ = 0;
         if (matches_.empty()) return nullptr;
         return rl_completion_matches(text, next_match_callback);
@@ -307,6 +308,19 @@ public:
     }
 
 private:
+    // The library rings the bell after every completion it makes, even one
+    // that completed the name whole. The bell stays for a Tab that cannot
+    // complete; for one with a single match it is made a sequence that shows
+    // nothing (the cursor shown, as it is). The matches are known here, just
+    // before the library inserts and rings.
+    void bell_for(bool unique) {
+        if (unique == bell_silenced_) return;
+        static char audible[] = "settc bl \a";
+        static char silent[] = "settc bl \033[?25h";
+        rl_parse_and_bind(unique ? silent : audible);
+        bell_silenced_ = unique;
+    }
+
     // Each line is added to the history file at once, so that a session
     // that ends in any way (a restart, a crash) keeps it. Lines that could
     // not be written wait for the next save; a path that is no history
@@ -327,6 +341,7 @@ private:
     size_t next_ = 0;
     int end_key_ = 4;     // the terminal's end-of-input key, Ctrl-D
     int last_key_ = -1;  // the key read last, or -1 at the end of the input
+    bool bell_silenced_ = false;
 };
 
 char* next_match_callback(const char*, int state) {

@@ -169,6 +169,8 @@ TEST_F(keyboard, TabCompletesOperatorsFunctionsAndVariablesInUpperCase) {
     EXPECT_NE(s.output().find("SQUARE-IT"), s.output().rfind("SQUARE-IT")) << "inserted in upper case\n"
                                                                               << s.shown();
     EXPECT_NE(s.output().find("MY-VAR"), std::string::npos) << s.shown();
+    // A name completed whole rings no bell.
+    EXPECT_EQ(s.output().substr(0, s.output().find("(car '(tar")).find('\a'), std::string::npos) << s.shown();
 }
 
 TEST_F(keyboard, CtrlDEndsTheSessionOnlyOnAnEmptyLine) {
