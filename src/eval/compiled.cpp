@@ -233,9 +233,11 @@ void run_cond(interp& I, const code& c, CELL& result) {
     cond_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
 }
 
-// LET*, its value forms and body analysed.
+// LET*, its value forms and body analysed; plain: its binding list was
+// found well formed when analysed.
+template <bool plain>
 void run_let_star(interp& I, const code& c, CELL& result) {
-    let_star_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), c.body.data(), result);
+    let_star_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), c.body.data(), result, plain);
 }
 
 // DO and DO*, the forms of each pass analysed (the start runs once, as written).
@@ -245,9 +247,10 @@ void run_do(interp& I, const code& c, CELL& result) {
     EVAL_DO(I, c.node->VALUE.FIRST->NEXT, result, sequential, &codes);
 }
 
-// LET, its value forms and body analysed.
+// LET, its value forms and body analysed, as LET* above.
+template <bool plain>
 void run_let(interp& I, const code& c, CELL& result) {
-    let_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), c.body.data(), result);
+    let_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), c.body.data(), result, plain);
 }
 
 // The loops, their header's form and body analysed.
@@ -368,7 +371,7 @@ bool is_arith(OPCODES op) { return op == OPCODES::PLUS || op == OPCODES::MINUS |
 
 class analyser {
 public:
-    explicit analyser(compiled_body& b) : body_(b) {}
+    analyser(const interp& I, compiled_body& b) : I_(I), body_(b) {}
 
     code* form(CELLLIST* node, int depth) {
         code& c = make(node);
@@ -452,7 +455,7 @@ private:
             return;
         }
         if ((op == OPCODES::LET || op == OPCODES::LET_STAR) && n >= 2 && args->VALUE.TAG == SYMTYPE::LST)
-            return binding_form(c, args, depth, op == OPCODES::LET ? run_let : run_let_star);
+            return binding_form(c, args, depth, op == OPCODES::LET);
         if (op == OPCODES::COND) return cond_form(c, args, depth);
         if ((op == OPCODES::DO || op == OPCODES::DO_STAR) && do_form(c, args, depth)) {
             c.run = op == OPCODES::DO ? run_do<false> : run_do<true>;
@@ -573,14 +576,16 @@ private:
 
     // LET and LET*: the value form of each binding element (null where it
     // has none; they report a bad element themselves), then the body.
-    void binding_form(code& c, CELLLIST* args, int depth, code_run run) {
+    void binding_form(code& c, CELLLIST* args, int depth, bool parallel) {
         for (CELLLIST* e = args->VALUE.FIRST; e; e = e->NEXT) {
             const CELL& element = e->VALUE;
             CELLLIST* value_form = element.TAG == SYMTYPE::LST && element.FIRST ? element.FIRST->NEXT : nullptr;
             c.args.push_back(value_form ? form(value_form, depth) : nullptr);
         }
         sequence(c.body, args->NEXT, depth);
-        c.run = run;
+        const bool plain = plain_bindings(I_, args);
+        if (parallel) c.run = plain ? run_let<true> : run_let<false>;
+        else c.run = plain ? run_let_star<true> : run_let_star<false>;
     }
 
     // A DO or DO* whose variables and end clause are well formed: the step
@@ -615,6 +620,7 @@ private:
         return true;
     }
 
+    const interp& I_;  // for the names of the parameter markers
     compiled_body& body_;
 };
 
@@ -622,10 +628,10 @@ private:
 
 compiled_body* compile_body(interp& I, const CELL& body) { return compile_node(I, new_node(CELL(body))); }
 
-compiled_body* compile_node(interp&, CELLLIST* holder) {
+compiled_body* compile_node(interp& I, CELLLIST* holder) {
     auto* b = new compiled_body;
     b->holder = holder;
-    b->root = analyser(*b).form(holder, 0);
+    b->root = analyser(I, *b).form(holder, 0);
     return b;
 }
 

@@ -27,8 +27,13 @@ void LET(interp& I, CELLLIST* args, CELL& result);
 // LET with the value form of binding element k analysed as value_codes[k]
 // (null where it has none) and the body forms as body_codes (null: every form
 // is evaluated as written).
+// plain: the binding list is known to pass plain_bindings, so nothing is checked again.
 void let_of(interp& I, CELLLIST* args, const code* const* value_codes, const code* const* body_codes,
-            CELL& result);
+            CELL& result, bool plain);
+// True when the binding list of a LET or LET* (args, its operands) is well
+// formed, each element a name or (name [form]), and names no parameter
+// marker: such a LET or LET* has nothing to report before it evaluates.
+bool plain_bindings(const interp& I, const CELLLIST* args);
 void LET_STAR(interp& I, CELLLIST* args, CELL& result);
 // Splits a binding list into the names and the value forms, reporting every
 // bad element (each reports its own error).
@@ -38,7 +43,7 @@ bool check_bindings(interp& I, CELLLIST* bindings);
 // LET* with the value form of binding k analysed as value_codes[k] and the
 // body forms as body_codes (null: evaluated as written).
 void let_star_of(interp& I, CELLLIST* args, const code* const* value_codes, const code* const* body_codes,
-                 CELL& result);
+                 CELL& result, bool plain);
 // Binds names one at a time, each value form seeing the bindings before it
 // (LET* and DO*); the bindings are recorded in locals.
 void bind_sequential(interp& I, CELLLIST* names, CELLLIST* forms, LOCALVAR*& locals);

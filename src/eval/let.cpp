@@ -56,6 +56,13 @@ bool well_formed(const CELLLIST* args) {
     return args && args->NEXT && args->VALUE.TAG == SYMTYPE::LST;
 }
 
+bool element_fits(const CELL& element) {
+    if (element.TAG == SYMTYPE::ID) return true;
+    if (element.TAG != SYMTYPE::LST) return false;
+    const CELLLIST* parts = element.FIRST;
+    return parts && parts->VALUE.TAG == SYMTYPE::ID && !(parts->NEXT && parts->NEXT->NEXT);
+}
+
 }  // namespace
 
 void bind_sequential(interp& I, CELLLIST* names, CELLLIST* forms, LOCALVAR*& locals) {
@@ -144,15 +151,22 @@ bool names_marker(const interp& I, const CELLLIST* elements) {
 
 }  // namespace
 
+bool plain_bindings(const interp& I, const CELLLIST* args) {
+    if (!well_formed(args)) return false;
+    for (const CELLLIST* e = args->VALUE.FIRST; e; e = e->NEXT)
+        if (!element_fits(e->VALUE)) return false;
+    return !names_marker(I, args->VALUE.FIRST);
+}
+
 void let_star_of(interp& I, CELLLIST* args, const code* const* value_codes, const code* const* body_codes,
-                 CELL& result) {
-    if (!well_formed(args)) {
+                 CELL& result, bool plain) {
+    if (!plain && !well_formed(args)) {
         EXPECTED(I, "Function LET*: List of formal parameters");
         return;
     }
     // Every bad element is reported before anything is bound.
     CELLLIST* elements = args->VALUE.FIRST;
-    if (!check_bindings(I, elements)) return;
+    if (!plain && !check_bindings(I, elements)) return;
     made_bindings made(I);
     for (CELLLIST* e = elements; e; e = e->NEXT, value_codes = value_codes ? value_codes + 1 : nullptr) {
         symbol* name;
@@ -167,15 +181,17 @@ void let_star_of(interp& I, CELLLIST* args, const code* const* value_codes, cons
 }
 
 void let_of(interp& I, CELLLIST* args, const code* const* value_codes, const code* const* body_codes,
-            CELL& result) {
-    if (!well_formed(args)) {
-        EXPECTED(I, "Function LET: List of formal parameters");
-        return;
+            CELL& result, bool plain) {
+    CELLLIST* elements = args ? args->VALUE.FIRST : nullptr;
+    if (!plain) {
+        if (!well_formed(args)) {
+            EXPECTED(I, "Function LET: List of formal parameters");
+            return;
+        }
+        // Every bad element is reported before anything is evaluated.
+        if (!check_bindings(I, elements)) return;
+        if (names_marker(I, elements)) return let_as_parameters(I, args, result);
     }
-    // Every bad element is reported before anything is evaluated.
-    CELLLIST* elements = args->VALUE.FIRST;
-    if (!check_bindings(I, elements)) return;
-    if (names_marker(I, elements)) return let_as_parameters(I, args, result);
     // Every value is found before any of the new bindings is visible.
     made_bindings made(I);
     for (CELLLIST* e = elements; e; e = e->NEXT, value_codes = value_codes ? value_codes + 1 : nullptr) {
@@ -190,8 +206,8 @@ void let_of(interp& I, CELLLIST* args, const code* const* value_codes, const cod
     for (operands p(args->NEXT, body_codes); p && !halted(I); p = p.rest()) p.eval(I, result);
 }
 
-void LET(interp& I, CELLLIST* args, CELL& result) { let_of(I, args, nullptr, nullptr, result); }
+void LET(interp& I, CELLLIST* args, CELL& result) { let_of(I, args, nullptr, nullptr, result, false); }
 
-void LET_STAR(interp& I, CELLLIST* args, CELL& result) { let_star_of(I, args, nullptr, nullptr, result); }
+void LET_STAR(interp& I, CELLLIST* args, CELL& result) { let_star_of(I, args, nullptr, nullptr, result, false); }
 
 }  // namespace tarvo
