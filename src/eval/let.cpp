@@ -149,6 +149,26 @@ bool names_marker(const interp& I, const CELLLIST* elements) {
     DISPOSEALL(I, locals);
 }
 
+// The bindings of a well-formed list made, the body run, the bindings ended.
+// Sequential (LET*): each binding is visible to the value forms after it;
+// else (LET) every value is found before any of them is visible.
+template <bool sequential>
+void bind_and_run(interp& I, CELLLIST* args, const code* const* value_codes, const code* const* body_codes,
+                  CELL& result) {
+    made_bindings made(I);
+    for (CELLLIST* e = args->VALUE.FIRST; e; e = e->NEXT, value_codes = value_codes ? value_codes + 1 : nullptr) {
+        symbol* name;
+        CELLLIST* form;
+        binding_parts(e->VALUE, name, form);
+        VARTABLE* rec = made.take(name);
+        if (form) operands(form, value_codes).eval(I, rec->value);  // else the NULL value
+        if (halted(I)) return;
+        if constexpr (sequential) made.bind_taken();
+    }
+    made.bind_taken();
+    for (operands p(args->NEXT, body_codes); p && !halted(I); p = p.rest()) p.eval(I, result);
+}
+
 }  // namespace
 
 bool plain_bindings(const interp& I, const CELLLIST* args) {
@@ -167,17 +187,7 @@ void let_star_of(interp& I, CELLLIST* args, const code* const* value_codes, cons
     // Every bad element is reported before anything is bound.
     CELLLIST* elements = args->VALUE.FIRST;
     if (!plain && !check_bindings(I, elements)) return;
-    made_bindings made(I);
-    for (CELLLIST* e = elements; e; e = e->NEXT, value_codes = value_codes ? value_codes + 1 : nullptr) {
-        symbol* name;
-        CELLLIST* form;
-        binding_parts(e->VALUE, name, form);
-        VARTABLE* rec = made.take(name);
-        if (form) operands(form, value_codes).eval(I, rec->value);
-        if (halted(I)) return;
-        made.bind_taken();  // visible to the forms after it
-    }
-    for (operands p(args->NEXT, body_codes); p && !halted(I); p = p.rest()) p.eval(I, result);
+    bind_and_run<true>(I, args, value_codes, body_codes, result);
 }
 
 void let_of(interp& I, CELLLIST* args, const code* const* value_codes, const code* const* body_codes,
@@ -192,18 +202,7 @@ void let_of(interp& I, CELLLIST* args, const code* const* value_codes, const cod
         if (!check_bindings(I, elements)) return;
         if (names_marker(I, elements)) return let_as_parameters(I, args, result);
     }
-    // Every value is found before any of the new bindings is visible.
-    made_bindings made(I);
-    for (CELLLIST* e = elements; e; e = e->NEXT, value_codes = value_codes ? value_codes + 1 : nullptr) {
-        symbol* name;
-        CELLLIST* form;
-        binding_parts(e->VALUE, name, form);
-        VARTABLE* rec = made.take(name);
-        if (form) operands(form, value_codes).eval(I, rec->value);  // else the NULL value
-        if (halted(I)) return;
-    }
-    made.bind_taken();
-    for (operands p(args->NEXT, body_codes); p && !halted(I); p = p.rest()) p.eval(I, result);
+    bind_and_run<false>(I, args, value_codes, body_codes, result);
 }
 
 void LET(interp& I, CELLLIST* args, CELL& result) { let_of(I, args, nullptr, nullptr, result, false); }
