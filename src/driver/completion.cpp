@@ -36,8 +36,8 @@ std::vector<std::string> completion_candidates(const interp& I, std::string_view
     return found;
 }
 
-bool inside_string(std::string_view before_cursor) {
-    bool open = false;
+bool inside_string(std::string_view before_cursor, bool starts_inside) {
+    bool open = starts_inside;
     for (size_t i = 0; i < before_cursor.size(); ++i) {
         char c = before_cursor[i];
         if (open) {
@@ -55,7 +55,9 @@ bool inside_string(std::string_view before_cursor) {
 
 void offer_completion(interp& I) {
     I.con.set_completion([&I](std::string_view typed) {
-        if (inside_string(I.con.line_before_cursor())) return std::vector<std::string>{};
+        // While a line is edited the reader waits for it, so string_open says
+        // whether the line begins inside a string.
+        if (inside_string(I.con.line_before_cursor(), I.string_open)) return std::vector<std::string>{};
         return completion_candidates(I, typed);
     });
 }

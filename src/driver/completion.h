@@ -15,8 +15,9 @@ struct interp;
 std::vector<std::string> completion_candidates(const interp& I, std::string_view typed);
 
 // True when the text before the cursor leaves a string open: Tab completes
-// nothing there.
-bool inside_string(std::string_view before_cursor);
+// nothing there. starts_inside: the line continues a string opened on an
+// earlier line of the form.
+bool inside_string(std::string_view before_cursor, bool starts_inside);
 
 // Lets the console's line editor ask for candidates from now on.
 void offer_completion(interp& I);

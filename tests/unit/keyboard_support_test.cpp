@@ -112,22 +112,27 @@ TEST(Completion, OffersOperatorsFunctionsMacrosAndVariablesWhateverTheCase) {
 TEST(Completion, NothingIsCompletedInsideAString) {
     struct row {
         const char* before_cursor;
+        bool starts_inside;  // a string opened on an earlier line of the form
         bool inside;
     };
     const row rows[] = {
-        {"(LOAD \"ex", true},
-        {"\"", true},
-        {"(LIST \"a\" \"b\" \"", true},
-        {"(LOAD \"ex\") (ca", false},
-        {"(LIST \"a\" \"b\" ca", false},
-        {"(PRINT #\\\" ca", false},
-        {"(PRINT #\\\" \"ca", true},
-        {"(CAR X) ; say \"hi", false},
-        {"(SETQ S \"a;b", true},
-        {"(ca", false},
-        {"", false},
+        {"(LOAD \"ex", false, true},
+        {"\"", false, true},
+        {"(LIST \"a\" \"b\" \"", false, true},
+        {"(LOAD \"ex\") (ca", false, false},
+        {"(LIST \"a\" \"b\" ca", false, false},
+        {"(PRINT #\\\" ca", false, false},
+        {"(PRINT #\\\" \"ca", false, true},
+        {"(CAR X) ; say \"hi", false, false},
+        {"(SETQ S \"a;b", false, true},
+        {"(ca", false, false},
+        {"", false, false},
+        {"more ex", true, true},
+        {"end\" (ca", true, false},
+        {"; no comment in a string \" ca", true, false},
     };
-    for (const row& r : rows) EXPECT_EQ(inside_string(r.before_cursor), r.inside) << r.before_cursor;
+    for (const row& r : rows)
+        EXPECT_EQ(inside_string(r.before_cursor, r.starts_inside), r.inside) << r.before_cursor;
 }
 
 }  // namespace
