@@ -164,6 +164,8 @@ TEST_F(keyboard, TabCompletesOperatorsFunctionsAndVariablesInUpperCase) {
                   // tarvo.lib lies in the folder: completion offers no file names.
                   {"no match is left as typed", cat({"(car '(tar", tab, "))"}), "TAR"},
                   {"nothing inside a string", cat({"(car '(\"ex", tab, "\"))"}), "\"ex\""},
+                  {"nothing on a further line of a string", cat({"(car '(\"ab", enter, "ex", tab, "\"))"}),
+                   "\"ab\r\r\nex\""},
               },
               1);
     EXPECT_NE(s.output().find("SQUARE-IT"), s.output().rfind("SQUARE-IT")) << "inserted in upper case\n"
