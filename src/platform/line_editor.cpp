@@ -313,13 +313,7 @@ private:
     // complete; for one with a single match it is made a sequence that shows
     // nothing (the cursor shown, as it is). The matches are known here, just
     // before the library inserts and rings.
-    void bell_for(bool unique) {
-        if (unique == bell_silenced_) return;
-        static char audible[] = "settc bl \a";
-        static char silent[] = "settc bl \033[?25h";
-        rl_parse_and_bind(unique ? silent : audible);
-        bell_silenced_ = unique;
-    }
+    static void bell_for(bool unique) { rl_parse_and_bind(unique ? "settc bl \033[?25h" : "settc bl \a"); }
 
     // Each line is added to the history file at once, so that a session
     // that ends in any way (a restart, a crash) keeps it. Lines that could
@@ -341,7 +335,6 @@ private:
     size_t next_ = 0;
     int end_key_ = 4;     // the terminal's end-of-input key, Ctrl-D
     int last_key_ = -1;  // the key read last, or -1 at the end of the input
-    bool bell_silenced_ = false;
 };
 
 char* next_match_callback(const char*, int state) {
