@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/dos_codes.h"
+#include "platform/short_copy.h"
 
 namespace tarvo {
 
@@ -64,7 +65,7 @@ public:
     // there inline: the output operators call this once per line.
     bool write(std::string_view s) {
         if (fd_ < 0 || !writing_ || error_ || s.size() > buffer_size - waiting_) return write_slow(s);
-        std::memcpy(buf_.get() + waiting_, s.data(), s.size());
+        copy_short(buf_.get() + waiting_, s.data(), s.size());
         waiting_ += s.size();
         return true;
     }

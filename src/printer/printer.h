@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/short_copy.h"
 #include "values/cell.h"
 
 namespace tarvo {
@@ -34,7 +35,7 @@ public:
     void add(std::string_view s) {
         if (s.size() > sizeof text_ - size_) [[unlikely]]
             return add_long(s);
-        std::memcpy(text_ + size_, s.data(), s.size());
+        copy_short(text_ + size_, s.data(), s.size());
         size_ += s.size();
     }
     void add(char c) {

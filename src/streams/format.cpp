@@ -53,26 +53,30 @@ void write_directive(gathered_output& out, uint8_t directive, const CELL& arg) {
 // line end that ends every FORMAT.
 void write_control(interp& I, std::string_view control, CELLLIST* args) {
     gathered_output out(I);
-    size_t plain = 0;  // start of the text not yet written
-    for (size_t i = control.find('~'); i != std::string_view::npos && I.EXIT_CODE; i = control.find('~', i + 1)) {
-        out.add(control.substr(plain, i - plain));
-        if (i + 1 == control.size()) {
-            out.add("~");  // a lone ~ at the end stands for itself
-            plain = control.size();
+    const char* const end = control.data() + control.size();
+    const char* plain = control.data();  // start of the text not yet written
+    // A plain scan: control texts are too short for a library search to pay.
+    for (const char* p = plain; p != end; ++p) {
+        if (*p != '~') continue;
+        if (!I.EXIT_CODE) break;
+        out.add(std::string_view(plain, static_cast<size_t>(p - plain)));
+        if (p + 1 == end) {
+            out.add('~');  // a lone ~ at the end stands for itself
+            plain = end;
             break;
         }
-        uint8_t directive = static_cast<uint8_t>(control[++i]);
-        plain = i + 1;
+        uint8_t directive = static_cast<uint8_t>(*++p);
+        plain = p + 1;
         if (directive == '%') {
             out.add("\r\n");
         } else if (directive == '~') {
-            out.add("~");
+            out.add('~');
         } else if (args) {
             write_directive(out, directive, args->VALUE);
             args = args->NEXT;
         }
     }
-    if (plain < control.size()) out.add(control.substr(plain));
+    if (plain != end) out.add(std::string_view(plain, static_cast<size_t>(end - plain)));
     out.add("\r\n");
     if (!I.EXIT_CODE) out.drop();
 }

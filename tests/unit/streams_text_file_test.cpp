@@ -146,6 +146,22 @@ TEST_F(text_file_test, WriteEmptiesAppendKeepsAndCloseWritesEverything) {
     EXPECT_EQ(get("out"), "new");
 }
 
+TEST_F(text_file_test, PiecesOfEveryShortLengthArriveWholeAndInOrder) {
+    // Short pieces are copied in line by size class; each class boundary is here.
+    std::string expected;
+    text_file f;
+    f.bind(path("out"));
+    ASSERT_TRUE(f.open_write());
+    for (size_t n = 0; n <= 40; ++n) {
+        std::string piece;
+        for (size_t i = 0; i < n; ++i) piece += static_cast<char>('a' + (n + i) % 26);
+        EXPECT_TRUE(f.write(piece));
+        expected += piece;
+    }
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(get("out"), expected);
+}
+
 TEST_F(text_file_test, FailuresAreReportedNotSwallowed) {
     fs::create_directories(dir_ / "folder");
     text_file f;
