@@ -69,9 +69,9 @@ void variable_lookup(benchmark::State& state) {
     bench_session s("X\n");
     node_ref form = s.read();
     VARTABLE* rec;
-    PUSHVAR(s.I, s.I.GLOBALVAR, s.I.symbols.intern("X"), CELL::fixnum(7), rec);
+    PUSHVAR(s.I, s.I.symbols.intern("X"), CELL::fixnum(7), rec);
     for (int i = 0; i < 100; ++i)  // other bindings above it cost nothing
-        PUSHVAR(s.I, s.I.GLOBALVAR, s.I.symbols.intern("Y" + std::to_string(i)), CELL::fixnum(1), rec);
+        PUSHVAR(s.I, s.I.symbols.intern("Y" + std::to_string(i)), CELL::fixnum(1), rec);
     CELL result;
     for (auto _ : state) {
         EVAL(s.I, form.get(), result);
@@ -85,12 +85,12 @@ void bind_and_unbind(benchmark::State& state) {
     symbol* x = s.I.symbols.intern("X");
     CELL one = CELL::fixnum(1);
     for (auto _ : state) {
-        VARTABLE* priv = nullptr;
-        VARTABLE* rec;
+        binding_queue queue;
         LOCALVAR* locals = nullptr;
-        PUSHVAR(s.I, priv, x, one, rec);
+        VARTABLE* rec = PUTVARQUEUE(s.I, queue, x);
+        rec->value = one;
         ADDTOLOCAL(s.I, locals, rec);
-        ADDTOGLOBAL(s.I, priv);
+        ADDTOGLOBAL(s.I, queue);
         DISPOSEALL(s.I, locals);
     }
 }

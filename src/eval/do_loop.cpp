@@ -12,7 +12,7 @@ namespace {
 struct do_variables {
     list_builder names;
     list_builder inits;
-    VARTABLE* steps = nullptr;
+    binding_queue steps;  // made, never published
 };
 
 // Reads ((variable init step) ...). A variable without an init form starts as
@@ -31,7 +31,7 @@ bool split_variables(interp& I, CELLLIST* variables, do_variables& out) {
         CELLLIST* init = name->NEXT;
         out.names.ADDTOLIST(name->VALUE);
         out.inits.ADDTOLIST(init ? init->VALUE : CELL::truth(false));
-        if (init && init->NEXT) PUTVARQUEUE(I, out.steps, name->VALUE.SYM, init->NEXT->VALUE);
+        if (init && init->NEXT) PUTVARQUEUE(I, out.steps, name->VALUE.SYM)->value = init->NEXT->VALUE;
     }
     return true;
 }
@@ -88,13 +88,13 @@ void EVAL_DO(interp& I, CELLLIST* args, CELL& result, bool sequential, const do_
     }
     do_variables split;
     if (!split_variables(I, variables.FIRST, split)) {
-        dispose_private(I, split.steps);
+        dispose_queue(I, split.steps);
         return;
     }
     // An empty end clause has no test: it is refused like a non-list one.
     if (end_clause.TAG != SYMTYPE::LST || !end_clause.FIRST) {
         EXPECTED(I, "Function DO: Pair List (Terminal condition + returned value");
-        dispose_private(I, split.steps);
+        dispose_queue(I, split.steps);
         return;
     }
     CELL names = split.names.take();
@@ -102,9 +102,9 @@ void EVAL_DO(interp& I, CELLLIST* args, CELL& result, bool sequential, const do_
     LOCALVAR* locals = nullptr;
     if (sequential) bind_sequential(I, names.FIRST, inits.FIRST, locals);
     else INITPARAM(I, names.FIRST, inits.FIRST, false, locals);
-    if (!halted(I)) iterate(I, end_clause.FIRST, args->NEXT->NEXT, split.steps, codes, result);
+    if (!halted(I)) iterate(I, end_clause.FIRST, args->NEXT->NEXT, split.steps.head, codes, result);
     DISPOSEALL(I, locals);
-    dispose_private(I, split.steps);
+    dispose_queue(I, split.steps);
 }
 
 }  // namespace tarvo

@@ -85,7 +85,7 @@ inline void assign(interp& I, symbol* name, EvalValue eval_value, CELL& result) 
     if (halted(I)) return;
     if (!binding) {
         VARTABLE* rec;
-        PUSHVAR(I, I.GLOBALVAR, name, value, rec);
+        PUSHVAR(I, name, value, rec);
     } else if (for_effect) {
         binding->value = std::move(value);
     } else {

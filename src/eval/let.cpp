@@ -71,7 +71,7 @@ void bind_sequential(interp& I, CELLLIST* names, CELLLIST* forms, LOCALVAR*& loc
         EVAL(I, forms, value);
         if (halted(I)) return;
         VARTABLE* rec;
-        PUSHVAR(I, I.GLOBALVAR, names->VALUE.SYM, value, rec);
+        PUSHVAR(I, names->VALUE.SYM, value, rec);
         ADDTOLOCAL(I, locals, rec);
     }
 }
@@ -98,12 +98,14 @@ public:
     made_bindings(const made_bindings&) = delete;
     made_bindings& operator=(const made_bindings&) = delete;
     ~made_bindings() {
-        for (size_t i = size_; i-- > bound_;) give_back_record(I_, at(i));
-        for (size_t i = bound_; i-- > 0;) unbind_record(I_, at(i));
+        for (size_t i = size_; i-- > 0;) {
+            VARTABLE* rec = at(i);
+            DISPOSEVAR(I_, rec);
+        }
     }
     // A record taken for name, not yet visible.
     VARTABLE* take(symbol* name) {
-        VARTABLE* rec = take_record(I_, name);
+        VARTABLE* rec = make_binding(I_, name);
         if (size_ < near_size) near_[size_] = rec;
         else far_.push_back(rec);
         ++size_;
@@ -111,7 +113,7 @@ public:
     }
     // Makes every record taken so far visible, in the order taken.
     void bind_taken() {
-        for (; bound_ < size_; ++bound_) bind_record(I_, at(bound_));
+        for (; bound_ < size_; ++bound_) publish_binding(I_, at(bound_));
     }
 
 private:

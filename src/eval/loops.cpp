@@ -79,7 +79,7 @@ void dotimes_impl(interp& I, CELLLIST* args, const code* const* codes, CELL& res
         return;
     }
     VARTABLE* var;
-    PUSHVAR(I, I.GLOBALVAR, header->VALUE.SYM, CELL::fixnum(0), var);
+    PUSHVAR(I, header->VALUE.SYM, CELL::fixnum(0), var);
     CELL count;  // found while the variable is bound
     operands(header->NEXT, codes).eval(I, count);
     if (!halted(I) && count.TAG != SYMTYPE::FIXNUM) EXPECTED(I, "FIXNUM");
@@ -108,7 +108,7 @@ void dolist_impl(interp& I, CELLLIST* args, const code* const* codes, CELL& resu
     CELLLIST* header = loop_header(I, args, dolist_texts);
     if (!header) return;
     VARTABLE* var;
-    PUSHVAR(I, I.GLOBALVAR, header->VALUE.SYM, CELL::empty_list(), var);
+    PUSHVAR(I, header->VALUE.SYM, CELL::empty_list(), var);
     CELL list;  // found while the variable is bound, and held here while the body runs
     operands(header->NEXT, codes).eval(I, list);
     if (!halted(I) && list.TAG != SYMTYPE::LST) EXPECTED(I, "LIST");

@@ -19,7 +19,9 @@ bool is_marker(const interp& I, const CELL& c) {
 // The queue keeps the bindings in call order, which publishes them exactly as a
 // list built newest first would be.
 VARTABLE* private_binding(interp& I, binding_queue& privates, symbol* name, LOCALVAR*& locals) {
-    return queue_binding(I, privates, name, locals);
+    VARTABLE* rec = PUTVARQUEUE(I, privates, name);
+    ADDTOLOCAL(I, locals, rec);
+    return rec;
 }
 
 // The arguments ran out at par: a marker there makes the next parameter an
@@ -100,7 +102,7 @@ void INITPARAM(interp& I, CELLLIST* parameters, CELLLIST* arguments, bool macro,
         else if (I.EXIT_CODE) bind_rest(I, rest, arg, macro, privates, locals);
     }
     // Unpublished bindings are freed by the caller's DISPOSEALL.
-    if (!halted(I)) publish(I, privates);
+    if (!halted(I)) ADDTOGLOBAL(I, privates);
 }
 
 }  // namespace tarvo

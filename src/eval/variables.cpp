@@ -8,10 +8,6 @@
 
 namespace tarvo {
 
-using binding_detail::free_record;
-using binding_detail::new_record;
-using binding_detail::push_on_stack;
-
 namespace binding_detail {
 
 void unlink_below_top(interp& I, VARTABLE* r) {
@@ -73,40 +69,22 @@ void LOOKUP(interp& I, symbol* name, CELL& result) {
     ERROR(I, msg);
 }
 
-void ADDTOGLOBAL(interp& I, VARTABLE*& list) {
-    // The list's last record goes on the stack first, so its first ends on top.
-    VARTABLE* reversed = nullptr;
-    while (list) {
-        VARTABLE* r = list;
-        list = r->next;
-        r->next = reversed;
-        reversed = r;
+void ADDTOGLOBAL(interp& I, binding_queue& q) {
+    VARTABLE* r = q.head;
+    while (r) {
+        VARTABLE* next = r->next;
+        publish_binding(I, r);
+        r = next;
     }
-    while (reversed) {
-        VARTABLE* r = reversed;
-        reversed = r->next;
-        push_on_stack(I, r);
-    }
+    q.head = q.tail = nullptr;
 }
 
-void PUTVARQUEUE(interp& I, VARTABLE*& list, symbol* name, const CELL& value) {
-    VARTABLE* r = new_record(I, name);
-    r->value = value;
-    if (!list) {
-        list = r;
-        return;
+void dispose_queue(interp& I, binding_queue& q) {
+    while (VARTABLE* r = q.head) {
+        q.head = r->next;
+        DISPOSEVAR(I, r);
     }
-    VARTABLE* last = list;
-    while (last->next) last = last->next;
-    last->next = r;
-}
-
-void dispose_private(interp& I, VARTABLE*& list) {
-    while (list) {
-        VARTABLE* r = list;
-        list = r->next;
-        free_record(I, r);
-    }
+    q.tail = nullptr;
 }
 
 // The state is torn down here, by the floor that owns its bindings and functions.

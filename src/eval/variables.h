@@ -4,8 +4,8 @@
 // down. Each symbol also points at its visible binding, and bindings of one
 // name link to the ones they shadow, so a lookup never walks the stack.
 // Bindings end newest first (constructs nest) except below the globals made
-// meanwhile: a record that PUSHVAR puts on another is noted in it, so taking
-// either off is O(1).
+// meanwhile: a global that PUSHVAR puts on a record is noted in that record,
+// so taking either off is O(1).
 #pragma once
 
 #include "values/cell.h"
@@ -19,8 +19,8 @@ struct VARTABLE {
     CELL value;
     VARTABLE* next = nullptr;      // the record below (on the stack or in a private list)
     VARTABLE* shadowed = nullptr;  // older binding of the same name, while on the stack
-    // On the stack: the record directly above, when PUSHVAR put it there, else
-    // null. Off the stack (new, or in a private list): the record itself.
+    // On the stack: the record directly above when PUSHVAR put it there, else
+    // null. Off the stack (made, or in a queue): the record itself.
     VARTABLE* above = nullptr;
     bool on_stack() const { return above != this; }
 };
@@ -40,42 +40,43 @@ inline VARTABLE* FINDVAR(symbol* name) { return name->binding; }
 // anything else unbound is an error.
 void LOOKUP(interp& I, symbol* name, CELL& result);
 
-// Puts a new binding in front of list; when list is GLOBALVAR it is visible at once.
-inline void PUSHVAR(interp& I, VARTABLE*& list, symbol* name, const CELL& value, VARTABLE*& rec);
-inline void ADDTOLOCAL(interp& I, LOCALVAR*& locals, VARTABLE* rec);
-// Lays a private list on top of the stack, keeping its order; list becomes null.
-void ADDTOGLOBAL(interp& I, VARTABLE*& list);
-// Takes rec off the stack wherever it is (or just frees an unpublished one).
+// Every binding is made, published and ended by these three steps:
+//   make_binding     a record for name from the one pool, off the stack, its
+//                    value empty for the maker to fill;
+//   publish_binding  the record on top of the stack, visible at once;
+//   DISPOSEVAR       the record off the stack wherever it is (when it was
+//                    published) and back to the pool.
+// A record that lives in its maker's frame (a plain call's parameters) is
+// published the same way and taken off by withdraw_binding, which frees nothing.
+inline VARTABLE* make_binding(interp& I, symbol* name);
+inline void publish_binding(interp& I, VARTABLE* rec);
+inline void withdraw_binding(interp& I, VARTABLE* rec);
 inline void DISPOSEVAR(interp& I, VARTABLE*& rec);
-inline void DISPOSEALL(interp& I, LOCALVAR*& locals);
-// Appends to a private list, keeping the written order.
-void PUTVARQUEUE(interp& I, VARTABLE*& list, symbol* name, const CELL& value);
-// Frees a private list that was never published.
-void dispose_private(interp& I, VARTABLE*& list);
 
-// A private list kept in the order its bindings are made, for the parameter
-// binder: published, its last binding ends on top, as if built newest first.
+// The same steps put together for the constructs.
+
+// A binding made with value and published at once: SETQ's new global, the
+// bindings of LET* and DO*, a loop's variable.
+inline void PUSHVAR(interp& I, symbol* name, const CELL& value, VARTABLE*& rec);
+inline void ADDTOLOCAL(interp& I, LOCALVAR*& locals, VARTABLE* rec);
+inline void DISPOSEALL(interp& I, LOCALVAR*& locals);
+
+// Bindings made but not yet published, kept in the order made: the parameter
+// binder's, published together by ADDTOGLOBAL, and DO's step forms, which are
+// never published.
 struct binding_queue {
     VARTABLE* head = nullptr;
     VARTABLE* tail = nullptr;
 };
-// A new binding at the end of the queue; the caller fills its value.
-inline VARTABLE* queue_binding(interp& I, binding_queue& q, symbol* name);
-// The same, recorded in locals.
-inline VARTABLE* queue_binding(interp& I, binding_queue& q, symbol* name, LOCALVAR*& locals);
-// Puts every binding of the queue on the stack, the last one on top.
-inline void publish(interp& I, binding_queue& q);
+// A binding made at the end of the queue; the caller fills its value.
+inline VARTABLE* PUTVARQUEUE(interp& I, binding_queue& q, symbol* name);
+// Publishes every binding of the queue, in order: the last one ends on top.
+void ADDTOGLOBAL(interp& I, binding_queue& q);
+// Ends every binding of a queue that was never published.
+void dispose_queue(interp& I, binding_queue& q);
 
-// The steps of a binding whose record its maker holds until it ends, for the
-// call of a plain function: a record for name, not yet on the stack (its value
-// empty); back to the free list unbound; on the stack; off it and freed.
-inline VARTABLE* take_record(interp& I, symbol* name);
-inline void give_back_record(interp& I, VARTABLE* rec);
-inline void bind_record(interp& I, VARTABLE* rec);
-inline void unbind_record(interp& I, VARTABLE* rec);
-// Records that their maker keeps in its own frame, for a construct that
-// always ends the bindings before it returns: n of them on the stack, the
-// last on top; and off it again.
+// The bindings of a plain call, kept in its frame: all of them published, the
+// last on top, and all withdrawn again.
 template <int N>
 void bind_in_frame(interp& I, VARTABLE (&recs)[N]);
 template <int N>
@@ -92,76 +93,67 @@ namespace binding_detail {
 // Fills the empty free list with a block of records and returns one of them.
 VARTABLE* more_records(interp& I);
 
-inline VARTABLE* new_record(interp& I, symbol* name) {
-    VARTABLE* r = I.free_vars;
-    if (r) I.free_vars = r->next;
-    else r = more_records(I);
-    r->name = name;
-    r->next = r->shadowed = nullptr;
-    r->above = r;
-    return r;
-}
-
-inline void free_record(interp& I, VARTABLE* r) {
-    r->value.clear();
-    r->next = I.free_vars;
-    I.free_vars = r;
-}
-
-// Links r at the top of the stack and makes it the visible binding of its name.
-inline void push_on_stack(interp& I, VARTABLE* r) {
-    r->next = I.GLOBALVAR;
-    I.GLOBALVAR = r;
-    r->shadowed = r->name->binding;
-    r->name->binding = r;
-    r->above = nullptr;
-}
-
-// Unlinks r from the stack and from its name's chain of bindings.
+// Unlinks r, on the stack below its top, from the stack and from its name's
+// chain of bindings.
 void unlink_below_top(interp& I, VARTABLE* r);
 
-// Unlinks r from its name's chain of bindings alone.
+// Unlinks r from its name's chain of bindings alone, below the newest.
 void unlink_name_below_top(VARTABLE* r);
 inline void unlink_name(VARTABLE& r) {
     if (r.name->binding == &r) [[likely]] r.name->binding = r.shadowed;
     else unlink_name_below_top(&r);
 }
 
-inline void unlink(interp& I, VARTABLE* r) {
-    if (I.GLOBALVAR == r && r->name->binding == r) [[likely]] {
-        I.GLOBALVAR = r->next;
-        r->name->binding = r->shadowed;
-        return;
-    }
-    unlink_below_top(I, r);
+}  // namespace binding_detail
+
+inline VARTABLE* make_binding(interp& I, symbol* name) {
+    VARTABLE* r = I.free_vars;
+    if (r) [[likely]] I.free_vars = r->next;
+    else r = binding_detail::more_records(I);
+    r->name = name;
+    r->next = r->shadowed = nullptr;
+    r->above = r;
+    return r;
 }
 
-// unlink for a record PUSHVAR may have noted in the one below.
-inline void unlink_noted(interp& I, VARTABLE* r) {
+inline void publish_binding(interp& I, VARTABLE* r) {
+    VARTABLE* below = I.GLOBALVAR;
+    r->next = below;
+    I.GLOBALVAR = r;
+    r->shadowed = r->name->binding;
+    r->name->binding = r;
+    r->above = nullptr;
+}
+
+inline void withdraw_binding(interp& I, VARTABLE* r) {
     if (I.GLOBALVAR == r && r->name->binding == r) [[likely]] {
         I.GLOBALVAR = r->next;
         if (r->next) r->next->above = nullptr;
         r->name->binding = r->shadowed;
-        return;
+    } else {
+        binding_detail::unlink_below_top(I, r);
     }
-    unlink_below_top(I, r);
+    r->above = r;
 }
 
-}  // namespace binding_detail
+inline void DISPOSEVAR(interp& I, VARTABLE*& rec) {
+    VARTABLE* r = rec;
+    rec = nullptr;
+    if (!r) return;
+    if (r->on_stack()) withdraw_binding(I, r);
+    r->value.clear();
+    r->next = I.free_vars;
+    I.free_vars = r;
+}
 
-inline void PUSHVAR(interp& I, VARTABLE*& list, symbol* name, const CELL& value, VARTABLE*& rec) {
-    rec = binding_detail::new_record(I, name);
+inline void PUSHVAR(interp& I, symbol* name, const CELL& value, VARTABLE*& rec) {
+    rec = make_binding(I, name);
     rec->value = value;
-    if (&list == &I.GLOBALVAR) {
-        // Noted below: a global made over a live binding is what a binding
-        // ends below (DISPOSEVAR takes the note away again).
-        VARTABLE* below = I.GLOBALVAR;
-        binding_detail::push_on_stack(I, rec);
-        if (below) below->above = rec;
-    } else {
-        rec->next = list;
-        list = rec;
-    }
+    // Noted below: a global made over a live binding is what a binding ends
+    // below (withdraw_binding takes the note away again).
+    VARTABLE* below = I.GLOBALVAR;
+    publish_binding(I, rec);
+    if (below) below->above = rec;
 }
 
 inline void ADDTOLOCAL(interp& I, LOCALVAR*& locals, VARTABLE* rec) {
@@ -173,14 +165,6 @@ inline void ADDTOLOCAL(interp& I, LOCALVAR*& locals, VARTABLE* rec) {
     locals = l;
 }
 
-inline void DISPOSEVAR(interp& I, VARTABLE*& rec) {
-    VARTABLE* r = rec;
-    rec = nullptr;
-    if (!r) return;
-    if (r->on_stack()) binding_detail::unlink_noted(I, r);
-    binding_detail::free_record(I, r);
-}
-
 inline void DISPOSEALL(interp& I, LOCALVAR*& locals) {
     while (LOCALVAR* l = locals) {
         locals = l->next;
@@ -190,50 +174,19 @@ inline void DISPOSEALL(interp& I, LOCALVAR*& locals) {
     }
 }
 
-inline VARTABLE* queue_binding(interp& I, binding_queue& q, symbol* name) {
-    VARTABLE* r = binding_detail::new_record(I, name);
+inline VARTABLE* PUTVARQUEUE(interp& I, binding_queue& q, symbol* name) {
+    VARTABLE* r = make_binding(I, name);
     if (q.tail) q.tail->next = r;
     else q.head = r;
     q.tail = r;
     return r;
 }
 
-inline VARTABLE* queue_binding(interp& I, binding_queue& q, symbol* name, LOCALVAR*& locals) {
-    VARTABLE* r = queue_binding(I, q, name);
-    ADDTOLOCAL(I, locals, r);
-    return r;
-}
-
-inline void publish(interp& I, binding_queue& q) {
-    VARTABLE* r = q.head;
-    while (r) {
-        VARTABLE* next = r->next;
-        binding_detail::push_on_stack(I, r);
-        r = next;
-    }
-    q.head = q.tail = nullptr;
-}
-
-inline VARTABLE* take_record(interp& I, symbol* name) {
-    VARTABLE* r = I.free_vars;
-    if (r) [[likely]] I.free_vars = r->next;
-    else r = binding_detail::more_records(I);
-    r->name = name;
-    return r;
-}
-
-inline void give_back_record(interp& I, VARTABLE* rec) { binding_detail::free_record(I, rec); }
-
-inline void bind_record(interp& I, VARTABLE* rec) { binding_detail::push_on_stack(I, rec); }
-
-inline void unbind_record(interp& I, VARTABLE* rec) {
-    binding_detail::unlink(I, rec);
-    binding_detail::free_record(I, rec);
-}
-
+// publish_binding of each record in turn, with the top kept in a register:
+// a call's bindings are made at every call.
 template <int N>
 void bind_in_frame(interp& I, VARTABLE (&recs)[N]) {
-    VARTABLE* top = I.GLOBALVAR;  // kept in a register while the names change
+    VARTABLE* top = I.GLOBALVAR;
 #pragma GCC unroll 8
     for (int i = 0; i < N; ++i) {
         VARTABLE& r = recs[i];
@@ -246,10 +199,13 @@ void bind_in_frame(interp& I, VARTABLE (&recs)[N]) {
     I.GLOBALVAR = top;
 }
 
+// withdraw_binding of each record, newest first, done at once while they are
+// still the top of the stack. No record below notes one of them: only PUSHVAR
+// makes notes.
 template <int N>
 void unbind_in_frame(interp& I, VARTABLE (&recs)[N]) {
     if (I.GLOBALVAR != &recs[N - 1]) [[unlikely]] {  // a global was made above them meanwhile
-        for (int i = N - 1; i >= 0; --i) binding_detail::unlink_below_top(I, &recs[i]);
+        for (int i = N - 1; i >= 0; --i) withdraw_binding(I, &recs[i]);
         return;
     }
     I.GLOBALVAR = recs[0].next;

@@ -73,10 +73,10 @@ protected:
 
 TEST_F(VariableStack, NewestBindingWinsAndDisposalFromTheMiddleKeepsOrder) {
     VARTABLE *g, *local;
-    PUSHVAR(I, I.GLOBALVAR, x, CELL::fixnum(1), g);
-    PUSHVAR(I, I.GLOBALVAR, x, CELL::fixnum(2), local);
+    PUSHVAR(I, x, CELL::fixnum(1), g);
+    PUSHVAR(I, x, CELL::fixnum(2), local);
     VARTABLE* later_global;
-    PUSHVAR(I, I.GLOBALVAR, y, CELL::fixnum(3), later_global);
+    PUSHVAR(I, y, CELL::fixnum(3), later_global);
     EXPECT_EQ(FINDVAR(x)->value.INTVAL, 2);
     EXPECT_EQ(stack_names(), "Y X X ");
     DISPOSEVAR(I, local);
@@ -86,17 +86,18 @@ TEST_F(VariableStack, NewestBindingWinsAndDisposalFromTheMiddleKeepsOrder) {
     EXPECT_EQ(stack_names(), "Y X ");
 }
 
-TEST_F(VariableStack, PrivateListsPublishAllAtOnceWithTheFirstOnTop) {
-    VARTABLE* priv = nullptr;
-    VARTABLE *a, *b;
+TEST_F(VariableStack, QueuedBindingsPublishTogetherWithTheLastOnTop) {
+    binding_queue queue;
     LOCALVAR* locals = nullptr;
-    PUSHVAR(I, priv, x, CELL::fixnum(1), a);
+    VARTABLE* a = PUTVARQUEUE(I, queue, x);
+    a->value = CELL::fixnum(1);
     ADDTOLOCAL(I, locals, a);
-    PUSHVAR(I, priv, x, CELL::fixnum(2), b);
+    VARTABLE* b = PUTVARQUEUE(I, queue, x);
+    b->value = CELL::fixnum(2);
     ADDTOLOCAL(I, locals, b);
     EXPECT_EQ(FINDVAR(x), nullptr);  // nothing visible before publication
-    ADDTOGLOBAL(I, priv);
-    EXPECT_EQ(priv, nullptr);
+    ADDTOGLOBAL(I, queue);
+    EXPECT_EQ(queue.head, nullptr);
     EXPECT_EQ(FINDVAR(x)->value.INTVAL, 2);  // the later one is visible
     DISPOSEALL(I, locals);
     EXPECT_EQ(FINDVAR(x), nullptr);
@@ -105,11 +106,11 @@ TEST_F(VariableStack, PrivateListsPublishAllAtOnceWithTheFirstOnTop) {
 
 TEST_F(VariableStack, UnpublishedBindingsAreFreedWithoutTouchingTheStack) {
     VARTABLE* g;
-    PUSHVAR(I, I.GLOBALVAR, x, CELL::fixnum(1), g);
-    VARTABLE* priv = nullptr;
-    VARTABLE* p;
+    PUSHVAR(I, x, CELL::fixnum(1), g);
+    binding_queue queue;
     LOCALVAR* locals = nullptr;
-    PUSHVAR(I, priv, x, CELL::fixnum(2), p);
+    VARTABLE* p = PUTVARQUEUE(I, queue, x);
+    p->value = CELL::fixnum(2);
     ADDTOLOCAL(I, locals, p);
     DISPOSEALL(I, locals);
     EXPECT_EQ(FINDVAR(x)->value.INTVAL, 1);

@@ -115,7 +115,7 @@ TEST_F(ValueForms, EveryValueComesBackThroughTheVariablesFile) {
     for (size_t i = 0; i < values.size(); ++i) {
         names.push_back("V" + std::to_string(i));
         VARTABLE* rec = nullptr;
-        PUSHVAR(A, A.GLOBALVAR, A.symbols.intern(names.back()), values[i].value, rec);
+        PUSHVAR(A, A.symbols.intern(names.back()), values[i].value, rec);
     }
     write("temp/$globvar.dat", SAVEVARS(A));
 
@@ -164,15 +164,15 @@ TEST_F(ValueForms, LaterBindingsComeFirstAndTheOldestValueWins) {
     scripted_console screen_a("");
     interp A(screen_a);
     VARTABLE* rec = nullptr;
-    PUSHVAR(A, A.GLOBALVAR, A.symbols.intern("L"), list_of({CELL::fixnum(1), CELL::fixnum(2)}), rec);
-    PUSHVAR(A, A.GLOBALVAR, A.symbols.intern("S"), CELL::string("x"), rec);
+    PUSHVAR(A, A.symbols.intern("L"), list_of({CELL::fixnum(1), CELL::fixnum(2)}), rec);
+    PUSHVAR(A, A.symbols.intern("S"), CELL::string("x"), rec);
     EXPECT_EQ(SAVEVARS(A), "(SETQ S \"x\")\r\n\r\n(SETQ L (QUOTE (1 2)))\r\n");
 
     // A global shadowed by a parameter: one form per binding, newest first.
-    PUSHVAR(A, A.GLOBALVAR, A.symbols.intern("X"), CELL::fixnum(1), rec);
-    PUSHVAR(A, A.GLOBALVAR, A.symbols.intern("X"), CELL::fixnum(2), rec);
+    PUSHVAR(A, A.symbols.intern("X"), CELL::fixnum(1), rec);
+    PUSHVAR(A, A.symbols.intern("X"), CELL::fixnum(2), rec);
     // A name the reader cannot spell still gets its value.
-    PUSHVAR(A, A.GLOBALVAR, A.symbols.intern("2Y"), CELL::fixnum(-9), rec);
+    PUSHVAR(A, A.symbols.intern("2Y"), CELL::fixnum(-9), rec);
     write("temp/$globvar.dat", SAVEVARS(A));
     scripted_console screen_b("");
     interp B(screen_b);

@@ -48,7 +48,7 @@ protected:
         I.FILEID = 3;
         I.COUNTER = 41;
         VARTABLE* rec = nullptr;
-        PUSHVAR(I, I.GLOBALVAR, I.symbols.intern("A"), CELL::fixnum(-5), rec);
+        PUSHVAR(I, I.symbols.intern("A"), CELL::fixnum(-5), rec);
         FUNCTABLE* f = new FUNCTABLE;
         f->name = I.symbols.intern("F");
         list_builder params, body;
@@ -145,7 +145,7 @@ TEST_F(SavedImage, FailedSaveKeepsTheOldImageAndTheSession) {
     std::filesystem::remove("temp/$func.dat");
     std::filesystem::create_directory("temp/$func.dat");
     VARTABLE* rec = nullptr;
-    PUSHVAR(I, I.GLOBALVAR, I.symbols.intern("B"), CELL::fixnum(7), rec);
+    PUSHVAR(I, I.symbols.intern("B"), CELL::fixnum(7), rec);
     I.COUNTER = 99;
     EXPECT_FALSE(save_image(I));
     EXPECT_FALSE(I.EXIT_CODE);
@@ -252,9 +252,9 @@ TEST_F(SavedImage, DamagedFormCostsOnlyItselfInALongVariablesFile) {
         interp I(screen);
         VARTABLE* rec = nullptr;
         for (int i = 0; i < count; ++i)
-            PUSHVAR(I, I.GLOBALVAR, I.symbols.intern("V" + std::to_string(i)),
+            PUSHVAR(I, I.symbols.intern("V" + std::to_string(i)),
                     CELL::string("value number " + std::to_string(i) + " of the long file"), rec);
-        PUSHVAR(I, I.GLOBALVAR, I.symbols.intern("TRICKY"), CELL::string(tricky), rec);
+        PUSHVAR(I, I.symbols.intern("TRICKY"), CELL::string(tricky), rec);
         ASSERT_TRUE(save_image(I)) << screen.output();
     }
     std::string vars = read("temp/$globvar.dat");
