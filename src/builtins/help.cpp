@@ -42,7 +42,10 @@ public:
                 first_word = true;
                 need = word.size();
             }
-            if (!first_word) out += ' ';
+            if (!first_word) {
+                out += ' ';
+                ++column;
+            }
             // A word wider than the line is cut where the line ends.
             while (column + word.size() > width_ && width_ > hang + 1) {
                 size_t room = width_ - column;
