@@ -75,14 +75,15 @@ private:
     size_t width_;
 };
 
-bool holds(std::string_view names, std::string_view name) {
-    while (!names.empty()) {
-        size_t blank = names.find(' ');
-        if (names.substr(0, blank) == name) return true;
-        if (blank == std::string_view::npos) break;
-        names.remove_prefix(blank + 1);
+// The operators of an entry, apart.
+std::vector<std::string_view> names_in(const help_entry& e) {
+    std::vector<std::string_view> names;
+    for (std::string_view rest = e.names; !rest.empty();) {
+        size_t blank = rest.find(' ');
+        names.push_back(rest.substr(0, blank));
+        rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
     }
-    return false;
+    return names;
 }
 
 bool is_library_function(std::string_view name) {
@@ -167,12 +168,7 @@ void overview(interp& I) {
             if (i == help_entry_count) break;
             group = help_entries[i].group;
         }
-        std::string_view n = help_entries[i].names;
-        while (!n.empty()) {
-            size_t blank = n.find(' ');
-            names.emplace_back(n.substr(0, blank));
-            n = blank == std::string_view::npos ? std::string_view{} : n.substr(blank + 1);
-        }
+        for (std::string_view n : names_in(help_entries[i])) names.emplace_back(n);
     }
     known_names k = names_of(I);
     if (!k.library.empty()) out.names("The standard library (tarvo.lib):", k.library);
@@ -183,8 +179,7 @@ void overview(interp& I) {
 void operator_entry(interp& I, const help_entry& e) {
     screen_text out(I);
     std::string title;
-    std::string_view n = e.names;
-    for (char c : n) title += c == ' ' ? std::string(", ") : std::string(1, c);
+    for (std::string_view n : names_in(e)) title += (title.empty() ? "" : ", ") + std::string(n);
     out.line(title + " (" + std::string(e.group) + ")");
     std::string_view text = e.text;
     while (!text.empty()) {
@@ -207,11 +202,14 @@ void operator_entry(interp& I, const help_entry& e) {
 void variable_line(interp& I, symbol* s) {
     const VARTABLE* v = FINDVAR(s);
     if (!v) return;
+    // A long value is cut to about a line: its start tells what it is.
     std::string value = printed_form(v->value);
     size_t room = std::max<size_t>(I.con.columns(), 24) - 1;
-    std::string text = std::string(s->name->view()) + " is a variable; its value: ";
-    if (text.size() + value.size() > room) value = value.substr(0, room > text.size() + 3 ? room - text.size() - 3 : 0) + "...";
-    I.con.write(text + value + "\r\n");
+    if (value.size() > room) {
+        value.resize(room - 3);
+        value += "...";
+    }
+    screen_text(I).line(std::string(s->name->view()) + " is a variable; its value: " + value, 0, 2);
 }
 
 void name_help(interp& I, symbol* s) {
@@ -270,7 +268,8 @@ void apropos(interp& I, std::string_view part) {
 
 const help_entry* help_entry_of(std::string_view op) {
     for (size_t i = 0; i < help_entry_count; ++i)
-        if (holds(help_entries[i].names, op)) return &help_entries[i];
+        for (std::string_view n : names_in(help_entries[i]))
+            if (n == op) return &help_entries[i];
     return nullptr;
 }
 
