@@ -158,7 +158,7 @@ def main():
                             and not m.group(1).startswith("%")})
     out = ["// Made by cmake/help_entries.py from the manual's operator page and tarvo.lib.",
            '#include "builtins/help.h"', "", "namespace tarvo {", "",
-           "const help_entry help_entries[] = {"]
+           "constexpr help_entry help_entries[] = {"]
     for e in entries:
         example = pick_example(e, groups[e["group"]][1])
         if example is None:
@@ -167,10 +167,10 @@ def main():
         out.append("    {%s, %s,\n     %s,\n     %s}," % (
             cxx(" ".join(e["names"])), cxx(groups[e["group"]][0]), cxx(text), cxx("\n".join(example))))
     out += ["};", "const size_t help_entry_count = std::size(help_entries);", "",
-            "const std::string_view library_functions[] = {"]
+            "constexpr std::string_view library_functions[] = {"]
     out += ["    %s," % cxx(n) for n in functions]
     out += ["};", "const size_t library_function_count = std::size(library_functions);", "",
-            "const std::string_view manual_in_sources = %s;" % cxx(manual), "", "}  // namespace tarvo", ""]
+            "constexpr std::string_view manual_in_sources = %s;" % cxx(manual), "", "}  // namespace tarvo", ""]
     with open(target, "w", encoding="utf-8") as f:
         f.write("\n".join(out))
 
