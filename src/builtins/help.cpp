@@ -3,7 +3,6 @@
 #include "builtins/help.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "eval/function_table.h"
 #include "eval/variables.h"
 #include "persist/persist.h"
+#include "platform/install_paths.h"
 #include "printer/printer.h"
 #include "values/interp.h"
 #include "values/tables.h"
@@ -143,14 +143,11 @@ size_t edit_distance(std::string_view a, std::string_view b) {
 }
 
 std::string manual_place(const interp& I) {
-    std::error_code ignored;
     if (!I.installed_library.empty()) {
-        // share/tarvo/tarvo.lib beside share/doc/tarvo, as the install lays them out
-        std::filesystem::path share = std::filesystem::path(I.installed_library).parent_path().parent_path();
-        std::filesystem::path index = share / "doc" / "tarvo" / "manual" / "index.md";
-        if (std::filesystem::exists(index, ignored)) return index.string();
+        std::string page = installed_manual(I.installed_library);
+        if (!page.empty()) return page;
     }
-    if (std::filesystem::exists(manual_in_sources, ignored)) return std::string(manual_in_sources);
+    if (regular_file(std::string(manual_in_sources))) return std::string(manual_in_sources);
     return "docs/manual/index.md";
 }
 
