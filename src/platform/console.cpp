@@ -4,6 +4,7 @@
 #include "platform/interrupts.h"
 
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,6 +67,12 @@ public:
             done += static_cast<size_t>(n);
         }
         out_.clear();
+    }
+
+    size_t columns() const override {
+        winsize size{};
+        if (out_is_tty_ && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+        return console::columns();
     }
 
     void set_completion(completion_source source) override {

@@ -27,4 +27,18 @@ std::string installed_share(const std::string& program_folder) {
     return real;
 }
 
+std::string installed_manual(const std::string& library) {
+    size_t slash = library.rfind('/');
+    if (slash == std::string::npos) return "";
+    std::string page = library.substr(0, slash) + "/../doc/tarvo/manual/index.md";
+    char real[PATH_MAX];
+    if (!regular_file(page) || !::realpath(page.c_str(), real)) return "";
+    return real;
+}
+
+bool regular_file(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 
 #include "builtins/builtins.h"
 #include "builtins/fast_paths.h"
+#include "builtins/help.h"
 #include "eval/eval.h"
 #include "eval/forms.h"
 #include "persist/persist.h"
@@ -112,7 +113,7 @@ constexpr coded_entry entries[] = {
     {OPCODES::SQRT, evaluating(DO_SQRT)},
     {OPCODES::SIN, evaluating(DO_SIN)},
     {OPCODES::COS, evaluating(DO_COS)},
-    {OPCODES::HELP, reading<nothing>()},
+    {OPCODES::HELP, reading<DO_HELP>()},
     {OPCODES::COERCE, evaluating(COERCE)},
     {OPCODES::OPEN, reading<OPENFILE>()},
     {OPCODES::CLOSE, reading<CLOSEFILE>()},

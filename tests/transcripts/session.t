@@ -92,6 +92,32 @@ Error : Function QUOTE needs an operand
 | [5]> 5
 
 [6]> 
+=== HELP in a pipe writes nothing, evaluates no operand and repeats the previous value
+--- session
+
+
+[1]> (DEFUN SQ (X) (* X X))
+SQ
+
+[2]> 5
+5
+
+[3]> (HELP) (HELP CAR) (HELP 'CAR) (HELP "CA") (HELP SQ) (HELP NOSUCH) (HELP (PRINT 1))
+5
+
+| [4]> 5
+
+| [5]> 5
+
+| [6]> 5
+
+| [7]> 5
+
+| [8]> 5
+
+| [9]> 5
+
+[10]> 
 === TERPRI writes a line end and repeats the previous value
 --- session
 
