@@ -1,7 +1,5 @@
 #include "eval/compiled.h"
 
-#include "builtins/builtins.h"
-#include "builtins/fast_paths.h"
 #include "eval/eval.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
@@ -26,16 +24,6 @@ void run_variable(interp& I, const code& c, CELL& result) {
         result = v->value;
     else
         LOOKUP(I, c.sym, result);
-}
-
-// A comparison of two FIXNUM leaves, decided in place: true with its truth
-// in holds; false when the general way must decide.
-inline bool leaf_relation(const code& c, bool& holds) {
-    const CELL* x = leaf_value(*c.part[0]);
-    const CELL* y = leaf_value(*c.part[1]);
-    if (!x || !y || x->TAG != SYMTYPE::FIXNUM || y->TAG != SYMTYPE::FIXNUM) return false;
-    holds = relation_holds(c.outcomes, x->INTVAL, y->INTVAL);
-    return true;
 }
 
 // The IFs below decide their test in place and take the branch IF takes for
@@ -105,105 +93,6 @@ void run_if_relation(interp& I, const code& c, CELL& result) {
     bool holds;
     if (!leaf_relation(*c.part[0], holds)) [[unlikely]] return if_general(I, c, result);
     run_branch(I, c, holds, result);
-}
-
-// (op a b) for + - * once the operands are not two FIXNUM leaves: the steps
-// of the general two-argument case.
-// The fold once a FIXNUM first operand meets an operand of another kind;
-// operand may be result itself.
-template <OPCODES op>
-[[gnu::noinline]] void arith_fixnum_then(interp& I, const CELL& first, const CELL& operand, CELL& result) {
-    CELL acc = first;
-    if (compute_step(I, acc, operand, op)) result = std::move(acc);
-}
-
-template <OPCODES op>
-[[gnu::noinline]] void arith_general(interp& I, const code& c, CELL& result) {
-    const code& a = *c.part[0];
-    const code& b = *c.part[1];
-    const CELL* x = leaf_value(a);
-    if (x && x->TAG == SYMTYPE::FIXNUM) {
-        // The commonest shape here, (+ 1 (F X)): the FIXNUM is kept as it is.
-        const int32_t first = x->INTVAL;
-        CELL operand;
-        b.run(I, b, operand);
-        if (halted(I)) return;
-        if (operand.TAG == SYMTYPE::FIXNUM) {
-            result.set_fixnum(fixnum_result<op>(first, operand.INTVAL));
-            return;
-        }
-        arith_fixnum_then<op>(I, CELL::fixnum(static_cast<int16_t>(first)), operand, result);
-        return;
-    }
-    CELL acc;
-    if (x) {
-        acc = *x;
-    } else {
-        a.run(I, a, acc);
-        if (halted(I)) return;
-    }
-    if (acc.TAG != SYMTYPE::FIXNUM) {
-        compute_rest(I, acc, operands(c.node->VALUE.FIRST->NEXT->NEXT), result, op);
-        return;
-    }
-    CELL operand;
-    b.run(I, b, operand);
-    if (halted(I)) return;
-    if (operand.TAG == SYMTYPE::FIXNUM) {
-        result.set_fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
-        return;
-    }
-    if (compute_step(I, acc, operand, op)) result = std::move(acc);
-}
-
-// (op VAR k) with k a FIXNUM constant, such as (- N 1).
-template <OPCODES op>
-void run_arith_variable_fixnum(interp& I, const code& c, CELL& result) {
-    const VARTABLE* v = c.part[0]->sym->binding;
-    if (v && v->value.TAG == SYMTYPE::FIXNUM) [[likely]]
-        result.set_fixnum(fixnum_result<op>(v->value.INTVAL, c.part[1]->value.INTVAL));
-    else
-        arith_general<op>(I, c, result);
-}
-
-// (op k FORM) with k a FIXNUM constant and FORM to be run, such as (+ 1 (F X)).
-// The operand is found in result itself, which keeps this frame small in
-// deep recursion; the caller's value waits aside meanwhile: a form that
-// writes no value (HELP, RETURN) must not hand it on as the operand, and a
-// failure leaves it as it was.
-template <OPCODES op>
-void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
-    const code& b = *c.part[1];
-    CELL caller(static_cast<CELL&&>(result));
-    b.run(I, b, result);
-    if (!halted(I)) [[likely]] {
-        if (result.TAG == SYMTYPE::FIXNUM) [[likely]] {
-            result.INTVAL = fixnum_result<op>(c.part[0]->value.INTVAL, result.INTVAL);
-            return;
-        }
-        arith_fixnum_then<op>(I, c.part[0]->value, result, result);
-        if (!halted(I)) return;
-    }
-    result = static_cast<CELL&&>(caller);
-}
-
-// (op a b) for + - *, with two FIXNUM leaves read in place.
-template <OPCODES op>
-void run_arith(interp& I, const code& c, CELL& result) {
-    const CELL* x = leaf_value(*c.part[0]);
-    const CELL* y = leaf_value(*c.part[1]);
-    if (x && y && x->TAG == SYMTYPE::FIXNUM && y->TAG == SYMTYPE::FIXNUM) [[likely]]
-        result.set_fixnum(fixnum_result<op>(x->INTVAL, y->INTVAL));
-    else
-        arith_general<op>(I, c, result);
-}
-
-// A comparison of two leaves; anything but two FIXNUMs goes the general
-// way (reading a leaf again changes nothing).
-void run_relation(interp& I, const code& c, CELL& result) {
-    bool holds;
-    if (leaf_relation(c, holds)) result = CELL::truth(holds);
-    else EVAL(I, c.node, result);
 }
 
 // Macros, other parameter lists, undefined names.
@@ -281,82 +170,6 @@ void run_setq(interp& I, const code& c, CELL& result) {
     assign<for_effect>(I, c.sym, [&](CELL& value) { form.run(I, form, value); }, result);
 }
 
-// The value of an operand: read in place when it is a leaf, else run into
-// scratch. Null when running it failed.
-inline const CELL* operand_value(interp& I, const code& c, CELL& scratch) {
-    if (const CELL* v = leaf_value(c)) return v;
-    c.run(I, c, scratch);
-    return halted(I) ? nullptr : &scratch;
-}
-
-// (EQ a b): the first operand is copied unless it is a constant, since
-// running the second may change it; the second is read in place.
-void run_eq(interp& I, const code& c, CELL& result) {
-    const code& a = *c.part[0];
-    CELL x;
-    const CELL* first = &a.value;
-    if (a.kind != code_kind::constant) {
-        a.run(I, a, x);
-        if (halted(I)) return;
-        first = &x;
-    }
-    CELL scratch;
-    if (const CELL* second = operand_value(I, *c.part[1], scratch)) result = CELL::truth(is_eq(*first, *second));
-}
-
-void run_car(interp& I, const code& c, CELL& result) {
-    CELL scratch;
-    take_part<car_of>(I, operand_value(I, *c.part[0], scratch), result);
-}
-
-void run_cdr(interp& I, const code& c, CELL& result) {
-    CELL scratch;
-    take_part<cdr_of>(I, operand_value(I, *c.part[0], scratch), result);
-}
-
-// CONS empties the cell only where it fails: nothing reads the caller's cell
-// before, and a CONS that succeeds overwrites it.
-void run_cons(interp& I, const code& c, CELL& result) {
-    const code& a = *c.part[0];
-    CELL x;
-    if (const CELL* v = leaf_value(a)) {
-        x = *v;
-    } else {
-        a.run(I, a, x);
-        if (halted(I)) return result.clear();
-    }
-    CELL scratch;
-    const CELL* y = operand_value(I, *c.part[1], scratch);
-    if (!y || y->TAG != SYMTYPE::LST) [[unlikely]] {
-        result.clear();
-        if (y) cons_needs_list(I);
-        return;
-    }
-    cons_of(I, x, *y, result);
-}
-
-bool is_relation(OPCODES op) {
-    return static_cast<unsigned>(op) - static_cast<unsigned>(OPCODES::NUM_EQ) <= 5;  // = /= < > <= >=
-}
-
-template <OPCODES op>
-code_run arith_run_for(const code& a, const code& b) {
-    const bool b_fixnum = b.kind == code_kind::constant && b.value.TAG == SYMTYPE::FIXNUM;
-    const bool a_fixnum = a.kind == code_kind::constant && a.value.TAG == SYMTYPE::FIXNUM;
-    if (a.kind == code_kind::variable && b_fixnum) return run_arith_variable_fixnum<op>;
-    if (a_fixnum && b.kind != code_kind::constant && b.kind != code_kind::variable) return run_arith_fixnum_form<op>;
-    return run_arith<op>;
-}
-
-// The routine for (op a b) with op one of + - *.
-code_run arith_run(OPCODES op, const code& a, const code& b) {
-    switch (op) {
-    case OPCODES::PLUS: return arith_run_for<OPCODES::PLUS>(a, b);
-    case OPCODES::MINUS: return arith_run_for<OPCODES::MINUS>(a, b);
-    default: return arith_run_for<OPCODES::TIMES>(a, b);
-    }
-}
-
 code_run if_run(const code& test) {
     switch (test.kind) {
     case code_kind::variable: return run_if_variable;
@@ -366,8 +179,6 @@ code_run if_run(const code& test) {
     default: return if_general;
     }
 }
-
-bool is_arith(OPCODES op) { return op == OPCODES::PLUS || op == OPCODES::MINUS || op == OPCODES::TIMES; }
 
 class analyser {
 public:
@@ -416,8 +227,6 @@ private:
         for (; args; args = args->NEXT) ++n;
         return n;
     }
-
-    static bool is_leaf(const code* c) { return c->kind == code_kind::constant || c->kind == code_kind::variable; }
 
     void list_form(code& c, CELLLIST* head, int depth) {
         CELLLIST* args = head->NEXT;
@@ -482,65 +291,17 @@ private:
             c.run = run_setq<false>;
             return;
         }
-        if ((op == OPCODES::CAR || op == OPCODES::CDR) && n >= 1) {
-            c.part[0] = form(args, depth);
-            c.run = op == OPCODES::CAR ? run_car : run_cdr;
-            return;
-        }
-        if (op == OPCODES::CONS && n >= 2) {
-            c.part[0] = form(args, depth);
-            c.part[1] = form(args->NEXT, depth);
-            c.run = run_cons;
-            return;
-        }
-        if (n != 2) return operator_call(c, op, args, depth);
-        if (is_arith(op)) {
-            c.part[0] = form(args, depth);
-            c.part[1] = form(args->NEXT, depth);
-            c.run = arith_run(op, *c.part[0], *c.part[1]);
-            const code& b = *c.part[1];
-            if (op != OPCODES::TIMES && c.part[0]->kind == code_kind::variable && b.kind == code_kind::constant &&
-                b.value.TAG == SYMTYPE::FIXNUM) {
-                // (- N k) is (+ N -k) in 16-bit arithmetic.
-                c.kind = code_kind::variable_offset;
-                c.offset = op == OPCODES::PLUS ? b.value.INTVAL : -int32_t{b.value.INTVAL};
-            }
-            return;
-        }
-        if (op == OPCODES::EQ) {
-            c.part[0] = form(args, depth);
-            c.part[1] = form(args->NEXT, depth);
-            c.run = run_eq;
-            return;
-        }
-        if (is_relation(op)) {
-            const code* a = form(args, depth);
-            const code* b = form(args->NEXT, depth);
-            if (!is_leaf(a) || !is_leaf(b)) {
-                c.args = {a, b};
-                return runs_operator(c, op);
-            }
-            c.run = run_relation;
-            c.kind = code_kind::relation;
-            if (a->kind == code_kind::variable && b->kind == code_kind::constant && b->value.TAG == SYMTYPE::FIXNUM) {
-                c.kind = code_kind::relation_variable_fixnum;
-                c.fixnum = b->value.INTVAL;
-            } else if (a->kind == code_kind::variable && b->kind == code_kind::variable) {
-                c.kind = code_kind::relation_variables;
-            }
-            c.outcomes = relation_outcomes(op);
-            c.part[0] = a;
-            c.part[1] = b;
-            return;
-        }
         operator_call(c, op, args, depth);
     }
 
     // An operator that evaluates its operands runs its own implementation
-    // over them analysed; the others read their operands as written.
+    // over them analysed, or the routine it chooses for the shape of the
+    // call; the others read their operands as written.
     void operator_call(code& c, OPCODES op, CELLLIST* args, int depth) {
-        if (!operator_table[static_cast<size_t>(op)].evaluates_operands) return;
+        const operator_entry& entry = operator_table[static_cast<size_t>(op)];
+        if (!entry.evaluates_operands) return;
         sequence(c.args, args, depth);
+        if (entry.specialise && entry.specialise(c)) return;
         runs_operator(c, op);
     }
 

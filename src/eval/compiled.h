@@ -3,10 +3,12 @@
 // A body is a tree of forms that never changes (lists are immutable once
 // seen), so what each form is can be found once: a constant, a variable, a
 // call of a user function, or an operator. An operator that evaluates forms
-// runs its one implementation with those forms analysed; a few shapes (an IF
-// on a comparison of leaves, two-FIXNUM arithmetic, leaf reads) are decided
-// in place by routines chosen here, which hand every other case to that
-// implementation, so the result and every message stay what EVAL gives.
+// runs its one implementation with those forms analysed; a few shapes are
+// decided in place by routines chosen when the call is analysed (an IF on a
+// comparison of leaves, here; two-FIXNUM arithmetic and leaf reads, by the
+// operators themselves through their table entry), which hand every other
+// case to that implementation, so the result and every message stay what
+// EVAL gives.
 
 #pragma once
 
@@ -17,6 +19,7 @@
 #include "eval/operands.h"
 #include "eval/variables.h"
 #include "values/cell.h"
+#include "values/fixnum_rules.h"
 
 namespace tarvo {
 
@@ -30,6 +33,10 @@ using code_run = void (*)(interp& I, const code& c, CELL& result);
 using analysed_call = void (*)(interp& I, FUNCTABLE* entry, const code* const* args, CELL& result);
 // The routine for arity n (0..max_simple_arity).
 analysed_call analysed_call_for(int n);
+// An operator's choice of a routine for a shape of its own call, made when
+// the call is analysed: c holds the call with its operands analysed in
+// c.args; true when it set c.run, false to run the operator's implementation.
+using code_specialiser = bool (*)(code& c);
 
 // What a form is, where its callers look at it in place: a constant, a
 // variable, a comparison (of a variable and a FIXNUM constant, of two
@@ -62,6 +69,45 @@ inline const CELL* leaf_value(const code& c) {
     if (c.kind == code_kind::constant) return &c.value;
     if (c.kind == code_kind::variable && c.sym->binding) return &c.sym->binding->value;
     return nullptr;
+}
+
+// The FIXNUM an argument stands for without evaluating anything, or null.
+inline const CELL* leaf_fixnum(const CELL& c) {
+    if (c.TAG == SYMTYPE::FIXNUM) return &c;
+    if (c.TAG == SYMTYPE::ID && c.SYM->binding && c.SYM->binding->value.TAG == SYMTYPE::FIXNUM)
+        return &c.SYM->binding->value;
+    return nullptr;
+}
+
+// The FIXNUM an operand stands for without evaluating anything, or null.
+inline const CELL* leaf_fixnum(const operands& o) {
+    if (const code* c = o.analysed()) {
+        const CELL* v = leaf_value(*c);
+        return v && v->TAG == SYMTYPE::FIXNUM ? v : nullptr;
+    }
+    return leaf_fixnum(o.form());
+}
+
+// Both operands when the call has exactly two FIXNUM leaves.
+inline bool two_leaf_fixnums(operands args, int32_t& a, int32_t& b) {
+    if (!args || !args.has_rest() || args.rest().has_rest()) return false;
+    const CELL* x = leaf_fixnum(args);
+    if (!x) return false;
+    const CELL* y = leaf_fixnum(args.rest());
+    if (!y) return false;
+    a = x->INTVAL;
+    b = y->INTVAL;
+    return true;
+}
+
+// A comparison of two FIXNUM leaves, decided in place: true with its truth
+// in holds; false when the general way must decide.
+inline bool leaf_relation(const code& c, bool& holds) {
+    const CELL* x = leaf_value(*c.part[0]);
+    const CELL* y = leaf_value(*c.part[1]);
+    if (!x || !y || x->TAG != SYMTYPE::FIXNUM || y->TAG != SYMTYPE::FIXNUM) return false;
+    holds = relation_holds(c.outcomes, x->INTVAL, y->INTVAL);
+    return true;
 }
 
 // A variable_offset whose variable holds a FIXNUM, computed into an empty

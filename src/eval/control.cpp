@@ -1,5 +1,4 @@
 // The conditionals IF and COND.
-#include "builtins/fast_paths.h"
 #include "eval/form_support.h"
 #include "eval/forms.h"
 #include "values/errors.h"
@@ -8,6 +7,42 @@
 namespace tarvo {
 
 namespace {
+
+// For the test of an IF such as (< N 2): true, with the test's truth in
+// holds, when it is a numeric comparison of two FIXNUM leaves. Such a test
+// evaluates nothing, so it is decided in place.
+inline bool leaf_comparison(const CELL& form, bool& holds) {
+    if (form.TAG != SYMTYPE::LST || !form.FIRST || form.FIRST->VALUE.TAG != SYMTYPE::OP) return false;
+    const unsigned which = static_cast<unsigned>(form.FIRST->VALUE.OPCODE) - static_cast<unsigned>(OPCODES::NUM_EQ);
+    if (which > 5) return false;  // not one of = /= < > <= >=
+    int32_t a, b;
+    if (!two_leaf_fixnums(operands(form.FIRST->NEXT), a, b)) return false;
+    holds = relation_holds(relation_outcomes(form.FIRST->VALUE.OPCODE), a, b);
+    return true;
+}
+
+// For the test of an IF that is a constant or a bound variable: true, with
+// the test's truth in holds. Such a test evaluates to a value already there,
+// so its truth is read in place.
+inline bool leaf_truth(const CELL& form, bool& holds) {
+    switch (form.TAG) {
+    case SYMTYPE::SPEC: holds = form.BOOLVAL; return true;
+    case SYMTYPE::ID:
+        if (!form.SYM->binding) return false;  // a stream name or an error
+        holds = !is_false(form.SYM->binding->value);
+        return true;
+    case SYMTYPE::LST:
+        if (form.FIRST) return false;  // a call
+        holds = false;
+        return true;
+    case SYMTYPE::FIXNUM: case SYMTYPE::CHAR: case SYMTYPE::FLOAT: case SYMTYPE::RATIO:
+    case SYMTYPE::STRING: case SYMTYPE::FILE_T:
+        holds = true;
+        return true;
+    default: return false;  // NULL and operators go the general way
+    }
+}
+
 
 // A call of its own, so IF itself needs no frame.
 [[gnu::noinline]] bool test_holds(interp& I, operands test, bool& holds) {

@@ -11,12 +11,14 @@ namespace tarvo {
 
 struct interp;
 
-// An operator's entry: its one implementation, and whether its operands are
+// An operator's entry: its one implementation, whether its operands are
 // forms it evaluates (they are then analysed with the form that calls it)
-// rather than text it reads as written.
+// rather than text it reads as written, and where it has them, its routines
+// for the commonest shapes of its calls.
 struct operator_entry {
     handler run;
     bool evaluates_operands;
+    code_specialiser specialise = nullptr;
 };
 
 // Evaluates the cell of node p (its NEXT is ignored). Does nothing while an

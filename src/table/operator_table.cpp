@@ -4,6 +4,7 @@
 #include "builtins/builtins.h"
 #include "builtins/fast_paths.h"
 #include "builtins/help.h"
+#include "builtins/specialised.h"
 #include "eval/eval.h"
 #include "eval/forms.h"
 #include "persist/persist.h"
@@ -25,9 +26,11 @@ using syntax_handler = void (*)(interp& I, CELLLIST* args, CELL& result);
 template <syntax_handler F>
 void as_written(interp& I, operands args, CELL& result) { F(I, args.node(), result); }
 
-constexpr operator_entry evaluating(handler run) { return {run, true}; }
+constexpr operator_entry evaluating(handler run, code_specialiser specialise = nullptr) {
+    return {run, true, specialise};
+}
 template <syntax_handler F>
-constexpr operator_entry reading() { return {as_written<F>, false}; }
+constexpr operator_entry reading() { return {as_written<F>, false, nullptr}; }
 
 void nothing(interp&, CELLLIST*, CELL&) {}  // result unchanged
 
@@ -60,9 +63,9 @@ struct coded_entry {
 constexpr coded_entry entries[] = {
     {OPCODES::STAR2, reading<nothing>()},
     {OPCODES::STAR3, reading<nothing>()},
-    {OPCODES::PLUS, evaluating(compute<OPCODES::PLUS>)},
-    {OPCODES::TIMES, evaluating(compute<OPCODES::TIMES>)},
-    {OPCODES::MINUS, evaluating(compute<OPCODES::MINUS>)},
+    {OPCODES::PLUS, evaluating(compute<OPCODES::PLUS>, specialise_arith<OPCODES::PLUS>)},
+    {OPCODES::TIMES, evaluating(compute<OPCODES::TIMES>, specialise_arith<OPCODES::TIMES>)},
+    {OPCODES::MINUS, evaluating(compute<OPCODES::MINUS>, specialise_arith<OPCODES::MINUS>)},
     {OPCODES::SLASH, evaluating(compute<OPCODES::SLASH>)},
     {OPCODES::RANDOM, evaluating(DO_RANDOM)},
     {OPCODES::SETQ, reading<SETQ>()},
@@ -89,20 +92,20 @@ constexpr coded_entry entries[] = {
     {OPCODES::LOAD, reading<LOAD>()},
     {OPCODES::QUIT, reading<do_quit>()},
     {OPCODES::BYE, reading<do_quit>()},
-    {OPCODES::CAR, evaluating(CAR)},
-    {OPCODES::CDR, evaluating(CDR)},
-    {OPCODES::CONS, evaluating(CONS)},
+    {OPCODES::CAR, evaluating(CAR, specialise_part<OPCODES::CAR>)},
+    {OPCODES::CDR, evaluating(CDR, specialise_part<OPCODES::CDR>)},
+    {OPCODES::CONS, evaluating(CONS, specialise_cons)},
     {OPCODES::EVAL, evaluating(FUNC_EVAL)},
     {OPCODES::LIST, evaluating(MAKE_LIST)},
     {OPCODES::LET, reading<LET>()},
     {OPCODES::LET_STAR, reading<LET_STAR>()},
-    {OPCODES::NUM_EQ, evaluating(relation<OPCODES::NUM_EQ>)},
-    {OPCODES::NUM_NE, evaluating(relation<OPCODES::NUM_NE>)},
-    {OPCODES::NUM_LT, evaluating(relation<OPCODES::NUM_LT>)},
-    {OPCODES::NUM_GT, evaluating(relation<OPCODES::NUM_GT>)},
-    {OPCODES::NUM_LE, evaluating(relation<OPCODES::NUM_LE>)},
-    {OPCODES::NUM_GE, evaluating(relation<OPCODES::NUM_GE>)},
-    {OPCODES::EQ, evaluating(relation<OPCODES::EQ>)},
+    {OPCODES::NUM_EQ, evaluating(relation<OPCODES::NUM_EQ>, specialise_relation<OPCODES::NUM_EQ>)},
+    {OPCODES::NUM_NE, evaluating(relation<OPCODES::NUM_NE>, specialise_relation<OPCODES::NUM_NE>)},
+    {OPCODES::NUM_LT, evaluating(relation<OPCODES::NUM_LT>, specialise_relation<OPCODES::NUM_LT>)},
+    {OPCODES::NUM_GT, evaluating(relation<OPCODES::NUM_GT>, specialise_relation<OPCODES::NUM_GT>)},
+    {OPCODES::NUM_LE, evaluating(relation<OPCODES::NUM_LE>, specialise_relation<OPCODES::NUM_LE>)},
+    {OPCODES::NUM_GE, evaluating(relation<OPCODES::NUM_GE>, specialise_relation<OPCODES::NUM_GE>)},
+    {OPCODES::EQ, evaluating(relation<OPCODES::EQ>, specialise_eq)},
     {OPCODES::STRING_EQ, reading<STR_EQ>()},
     {OPCODES::STRING_NE, reading<STR_NE>()},
     {OPCODES::STRING_GT, reading<STR_GT>()},

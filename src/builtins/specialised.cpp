@@ -1,0 +1,252 @@
+#include "builtins/specialised.h"
+
+#include "builtins/builtins.h"
+#include "eval/eval.h"
+#include "values/fixnum_rules.h"
+#include "values/interp.h"
+
+namespace tarvo {
+
+namespace {
+
+// (op a b) for + - * once the operands are not two FIXNUM leaves: the steps
+// of the general two-argument case.
+// The fold once a FIXNUM first operand meets an operand of another kind;
+// operand may be result itself.
+template <OPCODES op>
+[[gnu::noinline]] void arith_fixnum_then(interp& I, const CELL& first, const CELL& operand, CELL& result) {
+    CELL acc = first;
+    if (compute_step(I, acc, operand, op)) result = std::move(acc);
+}
+
+template <OPCODES op>
+[[gnu::noinline]] void arith_general(interp& I, const code& c, CELL& result) {
+    const code& a = *c.part[0];
+    const code& b = *c.part[1];
+    const CELL* x = leaf_value(a);
+    if (x && x->TAG == SYMTYPE::FIXNUM) {
+        // The commonest shape here, (+ 1 (F X)): the FIXNUM is kept as it is.
+        const int32_t first = x->INTVAL;
+        CELL operand;
+        b.run(I, b, operand);
+        if (halted(I)) return;
+        if (operand.TAG == SYMTYPE::FIXNUM) {
+            result.set_fixnum(fixnum_result<op>(first, operand.INTVAL));
+            return;
+        }
+        arith_fixnum_then<op>(I, CELL::fixnum(static_cast<int16_t>(first)), operand, result);
+        return;
+    }
+    CELL acc;
+    if (x) {
+        acc = *x;
+    } else {
+        a.run(I, a, acc);
+        if (halted(I)) return;
+    }
+    if (acc.TAG != SYMTYPE::FIXNUM) {
+        compute_rest(I, acc, operands(c.node->VALUE.FIRST->NEXT->NEXT), result, op);
+        return;
+    }
+    CELL operand;
+    b.run(I, b, operand);
+    if (halted(I)) return;
+    if (operand.TAG == SYMTYPE::FIXNUM) {
+        result.set_fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
+        return;
+    }
+    if (compute_step(I, acc, operand, op)) result = std::move(acc);
+}
+
+// (op VAR k) with k a FIXNUM constant, such as (- N 1).
+template <OPCODES op>
+void run_arith_variable_fixnum(interp& I, const code& c, CELL& result) {
+    const VARTABLE* v = c.part[0]->sym->binding;
+    if (v && v->value.TAG == SYMTYPE::FIXNUM) [[likely]]
+        result.set_fixnum(fixnum_result<op>(v->value.INTVAL, c.part[1]->value.INTVAL));
+    else
+        arith_general<op>(I, c, result);
+}
+
+// (op k FORM) with k a FIXNUM constant and FORM to be run, such as (+ 1 (F X)).
+// The operand is found in result itself, which keeps this frame small in
+// deep recursion; the caller's value waits aside meanwhile: a form that
+// writes no value (HELP, RETURN) must not hand it on as the operand, and a
+// failure leaves it as it was.
+template <OPCODES op>
+void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
+    const code& b = *c.part[1];
+    CELL caller(static_cast<CELL&&>(result));
+    b.run(I, b, result);
+    if (!halted(I)) [[likely]] {
+        if (result.TAG == SYMTYPE::FIXNUM) [[likely]] {
+            result.INTVAL = fixnum_result<op>(c.part[0]->value.INTVAL, result.INTVAL);
+            return;
+        }
+        arith_fixnum_then<op>(I, c.part[0]->value, result, result);
+        if (!halted(I)) return;
+    }
+    result = static_cast<CELL&&>(caller);
+}
+
+// (op a b) for + - *, with two FIXNUM leaves read in place.
+template <OPCODES op>
+void run_arith(interp& I, const code& c, CELL& result) {
+    const CELL* x = leaf_value(*c.part[0]);
+    const CELL* y = leaf_value(*c.part[1]);
+    if (x && y && x->TAG == SYMTYPE::FIXNUM && y->TAG == SYMTYPE::FIXNUM) [[likely]]
+        result.set_fixnum(fixnum_result<op>(x->INTVAL, y->INTVAL));
+    else
+        arith_general<op>(I, c, result);
+}
+
+// A comparison of two leaves; anything but two FIXNUMs goes the general
+// way (reading a leaf again changes nothing).
+void run_relation(interp& I, const code& c, CELL& result) {
+    bool holds;
+    if (leaf_relation(c, holds)) result = CELL::truth(holds);
+    else EVAL(I, c.node, result);
+}
+
+// The value of an operand: read in place when it is a leaf, else run into
+// scratch. Null when running it failed.
+inline const CELL* operand_value(interp& I, const code& c, CELL& scratch) {
+    if (const CELL* v = leaf_value(c)) return v;
+    c.run(I, c, scratch);
+    return halted(I) ? nullptr : &scratch;
+}
+
+// (EQ a b): the first operand is copied unless it is a constant, since
+// running the second may change it; the second is read in place.
+void run_eq(interp& I, const code& c, CELL& result) {
+    const code& a = *c.part[0];
+    CELL x;
+    const CELL* first = &a.value;
+    if (a.kind != code_kind::constant) {
+        a.run(I, a, x);
+        if (halted(I)) return;
+        first = &x;
+    }
+    CELL scratch;
+    if (const CELL* second = operand_value(I, *c.part[1], scratch)) result = CELL::truth(is_eq(*first, *second));
+}
+
+void run_car(interp& I, const code& c, CELL& result) {
+    CELL scratch;
+    take_part<car_of>(I, operand_value(I, *c.part[0], scratch), result);
+}
+
+void run_cdr(interp& I, const code& c, CELL& result) {
+    CELL scratch;
+    take_part<cdr_of>(I, operand_value(I, *c.part[0], scratch), result);
+}
+
+// CONS empties the cell only where it fails: nothing reads the caller's cell
+// before, and a CONS that succeeds overwrites it.
+void run_cons(interp& I, const code& c, CELL& result) {
+    const code& a = *c.part[0];
+    CELL x;
+    if (const CELL* v = leaf_value(a)) {
+        x = *v;
+    } else {
+        a.run(I, a, x);
+        if (halted(I)) return result.clear();
+    }
+    CELL scratch;
+    const CELL* y = operand_value(I, *c.part[1], scratch);
+    if (!y || y->TAG != SYMTYPE::LST) [[unlikely]] {
+        result.clear();
+        if (y) cons_needs_list(I);
+        return;
+    }
+    cons_of(I, x, *y, result);
+}
+
+template <OPCODES op>
+code_run arith_run(const code& a, const code& b) {
+    const bool b_fixnum = b.kind == code_kind::constant && b.value.TAG == SYMTYPE::FIXNUM;
+    const bool a_fixnum = a.kind == code_kind::constant && a.value.TAG == SYMTYPE::FIXNUM;
+    if (a.kind == code_kind::variable && b_fixnum) return run_arith_variable_fixnum<op>;
+    if (a_fixnum && b.kind != code_kind::constant && b.kind != code_kind::variable) return run_arith_fixnum_form<op>;
+    return run_arith<op>;
+}
+
+bool is_leaf(const code& c) { return c.kind == code_kind::constant || c.kind == code_kind::variable; }
+
+}  // namespace
+
+template <OPCODES op>
+bool specialise_arith(code& c) {
+    if (c.args.size() != 2) return false;
+    const code& a = *c.args[0];
+    const code& b = *c.args[1];
+    c.part[0] = &a;
+    c.part[1] = &b;
+    c.run = arith_run<op>(a, b);
+    if (op != OPCODES::TIMES && a.kind == code_kind::variable && b.kind == code_kind::constant &&
+        b.value.TAG == SYMTYPE::FIXNUM) {
+        // (- N k) is (+ N -k) in 16-bit arithmetic.
+        c.kind = code_kind::variable_offset;
+        c.offset = op == OPCODES::PLUS ? b.value.INTVAL : -int32_t{b.value.INTVAL};
+    }
+    return true;
+}
+
+template <OPCODES op>
+bool specialise_relation(code& c) {
+    if (c.args.size() != 2) return false;
+    const code& a = *c.args[0];
+    const code& b = *c.args[1];
+    if (!is_leaf(a) || !is_leaf(b)) return false;
+    c.run = run_relation;
+    c.kind = code_kind::relation;
+    if (a.kind == code_kind::variable && b.kind == code_kind::constant && b.value.TAG == SYMTYPE::FIXNUM) {
+        c.kind = code_kind::relation_variable_fixnum;
+        c.fixnum = b.value.INTVAL;
+    } else if (a.kind == code_kind::variable && b.kind == code_kind::variable) {
+        c.kind = code_kind::relation_variables;
+    }
+    c.outcomes = relation_outcomes(op);
+    c.part[0] = &a;
+    c.part[1] = &b;
+    return true;
+}
+
+bool specialise_eq(code& c) {
+    if (c.args.size() != 2) return false;
+    c.part[0] = c.args[0];
+    c.part[1] = c.args[1];
+    c.run = run_eq;
+    return true;
+}
+
+// Operands past the ones CAR, CDR and CONS take are never evaluated.
+template <OPCODES op>
+bool specialise_part(code& c) {
+    if (c.args.empty()) return false;
+    c.part[0] = c.args[0];
+    c.run = op == OPCODES::CAR ? run_car : run_cdr;
+    return true;
+}
+
+bool specialise_cons(code& c) {
+    if (c.args.size() < 2) return false;
+    c.part[0] = c.args[0];
+    c.part[1] = c.args[1];
+    c.run = run_cons;
+    return true;
+}
+
+template bool specialise_arith<OPCODES::PLUS>(code&);
+template bool specialise_arith<OPCODES::MINUS>(code&);
+template bool specialise_arith<OPCODES::TIMES>(code&);
+template bool specialise_relation<OPCODES::NUM_EQ>(code&);
+template bool specialise_relation<OPCODES::NUM_NE>(code&);
+template bool specialise_relation<OPCODES::NUM_LT>(code&);
+template bool specialise_relation<OPCODES::NUM_GT>(code&);
+template bool specialise_relation<OPCODES::NUM_LE>(code&);
+template bool specialise_relation<OPCODES::NUM_GE>(code&);
+template bool specialise_part<OPCODES::CAR>(code&);
+template bool specialise_part<OPCODES::CDR>(code&);
+
+}  // namespace tarvo
