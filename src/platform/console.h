@@ -33,6 +33,10 @@ public:
     // line: a line read now would be asked for without a prompt.
     virtual bool wants_prompt() const { return false; }
     void set_line_bound(size_t bytes) { line_bound_ = bytes; }
+    // The code page whose characters a UTF-8 terminal shows for the bytes
+    // 128-255, and whose bytes the characters typed there become. A name
+    // iconv does not know leaves the one in use (CP437 from the start).
+    virtual void use_code_page(std::string_view) {}
 
 protected:
     size_t line_bound_ = SIZE_MAX;
