@@ -294,5 +294,50 @@ TEST_F(SavedImage, FileNameWithALineEndIsRefusedRatherThanShiftingTheRecords) {
     EXPECT_FALSE(std::filesystem::exists("temp/$filename.dat"));
 }
 
+// A console that remembers the code page it was told to use.
+class code_page_console : public scripted_console {
+public:
+    code_page_console() : scripted_console("") {}
+    void use_code_page(std::string_view name) override { told = name; }
+    std::string told = "(none)";
+};
+
+TEST_F(SavedImage, TheCodePageComesBackWithTheImage) {
+    struct page_case {
+        const char* what;
+        const char* saved;          // restart_code_page at the save
+        const char* file_content;   // written over the file after the save; null: as saved
+        const char* restored;
+    };
+    const page_case cases[] = {
+        {"as saved", "CP850", nullptr, "CP850"},
+        {"a font of one's own", "MYFONT", nullptr, "MYFONT"},
+        {"an image saved without one", "CP866", "", "CP437"},
+        {"a damaged name", "CP866", "CP8\x01\r\n", "CP437"},
+        {"a cut-off file", "CP866", "CP8", "CP437"},
+    };
+    for (const auto& c : cases) {
+        {
+            scripted_console screen("");
+            interp I(screen);
+            prepare(I);
+            I.restart_code_page = c.saved;
+            ASSERT_TRUE(save_image(I)) << screen.output();
+        }
+        if (c.file_content && !*c.file_content) std::filesystem::remove("temp/$codepage.dat");
+        else if (c.file_content) write("temp/$codepage.dat", c.file_content);
+        else EXPECT_EQ(read("temp/$codepage.dat"), std::string(c.saved) + "\r\n") << c.what;
+        code_page_console screen;
+        interp R(screen);
+        R.args = {"-c"};
+        INITFILES(R);
+        std::string why;
+        EXPECT_TRUE(RESTORE(R, why)) << c.what << ": " << why;
+        EXPECT_EQ(R.restart_code_page, c.restored) << c.what;
+        EXPECT_EQ(screen.told, c.restored) << c.what;
+        close_all_streams(R);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo
