@@ -19,17 +19,10 @@ void LOAD_FONT(interp& I, CELLLIST* args, CELL& result);
 void UNLOAD_FONT(interp& I);
 void UNLOAD_KEYB(interp& I);
 
-// A font name fit for a script's command line: 1 to 8 letters, digits, _ or -.
-bool plain_font_name(std::string_view name);
-inline constexpr size_t max_font_name = 8;
-
 // Start and end of a session.
 // A "-c" start: the saved session restored. False, with why, when there is
 // no usable image; the caller then starts afresh.
 bool RESTORE(interp& I, std::string& why);
-// The code page a saved image records, as read from code_page_path: the
-// default for an image saved without one, or with a damaged one.
-std::string saved_code_page(std::string_view file_content);
 void CLOSEALL(interp& I);
 
 // The definition text of one function or macro: (DEFUN name params, a line
@@ -63,8 +56,6 @@ inline constexpr std::string_view func_path = ".\\temp\\$func.dat";
 inline constexpr std::string_view globvar_load_path = ".\\temp\\$GlobVar.dat";
 inline constexpr std::string_view func_load_path = ".\\temp\\$Func.dat";
 inline constexpr std::string_view font_script_path = ".\\temp\\script.bat";
-// The code page of the saved session: its name and a line end.
-inline constexpr std::string_view code_page_path = ".\\temp\\$codepage.dat";
 inline constexpr std::string_view unload_script_path = "script.bat";
 
 }  // namespace tarvo

@@ -6,20 +6,11 @@
 #include "eval/eval.h"
 #include "persist/persist.h"
 #include "persist/safe_files.h"
+#include "platform/code_page.h"
 #include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {
-
-bool plain_font_name(std::string_view name) {
-    if (name.empty() || name.size() > max_font_name) return false;
-    for (char c : name) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                  c == '-';
-        if (!ok) return false;
-    }
-    return true;
-}
 
 namespace {
 

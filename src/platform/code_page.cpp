@@ -37,6 +37,23 @@ bool upper_half(const std::string& name, std::array<char32_t, 128>& map) {
 
 }  // namespace
 
+bool plain_font_name(std::string_view name) {
+    if (name.empty() || name.size() > max_font_name) return false;
+    for (char c : name) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string saved_code_page(std::string_view content) {
+    size_t end = content.find("\r\n");
+    std::string_view name = content.substr(0, end);
+    if (end == std::string_view::npos || !plain_font_name(name)) return std::string(default_code_page);
+    return std::string(name);
+}
+
 void append_utf8(char32_t c, std::string& out) {
     if (c < 0x80) {
         out += static_cast<char>(c);

@@ -12,6 +12,18 @@ namespace tarvo {
 // The code page of a fresh start: the adapter's built-in font.
 inline constexpr std::string_view default_code_page = "CP437";
 
+// Where the saved session records its code page, by LOAD-FONT's font name:
+// the name and a line end.
+inline constexpr std::string_view saved_code_page_path = ".\\temp\\$codepage.dat";
+
+// The code page the file at saved_code_page_path records, from its content:
+// the default when there is none (an image saved without one) or it is damaged.
+std::string saved_code_page(std::string_view file_content);
+
+// A font name fit for a script's command line: 1 to 8 letters, digits, _ or -.
+bool plain_font_name(std::string_view name);
+inline constexpr size_t max_font_name = 8;
+
 class code_page {
 public:
     // The code page by its name (CP850), as the C library's iconv knows it.
