@@ -339,5 +339,52 @@ TEST_F(SavedImage, TheCodePageComesBackWithTheImage) {
     }
 }
 
+// LOAD-FONT chooses the code page of the restart it asks for, UNLOAD-FONT
+// the built-in one for the next; a LOAD-FONT that cannot save changes nothing.
+TEST_F(SavedImage, FontScriptsChooseTheCodePageOfTheRestart) {
+    struct font_case {
+        const char* what;
+        const char* before;
+        const char* font;  // LOAD-FONT's name; null: UNLOAD-FONT, then REFRESH
+        bool save_fails;
+        const char* after;
+    };
+    const font_case cases[] = {
+        {"LOAD-FONT", "CP437", "CP866", false, "CP866"},
+        {"UNLOAD-FONT", "CP850", nullptr, false, "CP437"},
+        {"LOAD-FONT that cannot save", "CP850", "CP866", true, "CP850"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all("temp");
+        std::filesystem::create_directories("temp");
+        std::filesystem::remove("script.bat");
+        if (c.save_fails) std::filesystem::create_directory("temp/$func.dat");
+        scripted_console screen("");
+        interp I(screen);
+        I.restart_code_page = c.before;
+        CELL result;
+        if (c.font) {
+            VARTABLE* rec = nullptr;
+            symbol* name = I.symbols.intern("F");
+            PUSHVAR(I, I.GLOBALVAR, name, CELL::id(I.symbols.intern(c.font)), rec);
+            CELL args = CELL::list_adopt(new_node(CELL::id(name)));
+            LOAD_FONT(I, args.FIRST, result);
+        } else {
+            UNLOAD_FONT(I);
+            REFRESH(I);
+        }
+        EXPECT_EQ(I.restart_code_page, c.after) << c.what << "\n" << screen.output();
+        EXPECT_EQ(I.session_saved, !c.save_fails) << c.what;
+        if (!c.save_fails) {
+            EXPECT_EQ(read("temp/$codepage.dat"), std::string(c.after) + "\r\n") << c.what;
+        }
+        if (c.font) {
+            EXPECT_EQ(std::filesystem::exists("temp/script.bat"), !c.save_fails) << c.what;
+        }
+        close_all_streams(I);
+    }
+    std::filesystem::remove("script.bat");
+}
+
 }  // namespace
 }  // namespace tarvo
