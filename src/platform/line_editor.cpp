@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include <editline/readline.h>
 
@@ -329,6 +330,11 @@ public:
             while (bytes.size() < length) {
                 int next = read_byte(in);
                 if (next == EOF) return EOF;
+                // A sequence cut short: the byte that cut it is the next key.
+                if ((next & 0xC0) != 0x80) {
+                    held_key_ = next;
+                    break;
+                }
                 bytes += static_cast<char>(next);
             }
             std::string_view rest = bytes;
@@ -350,6 +356,7 @@ private:
     }
 
     int read_byte(FILE* in) {
+        if (held_key_ >= 0) return std::exchange(held_key_, -1);
         unsigned char key;
         for (;;) {
             // A Ctrl-C or a termination ends the line at once, as the end of input.
@@ -385,6 +392,7 @@ private:
     std::string path_;
     locale_t locale_;
     const code_page* page_;  // null: the bytes typed are delivered as they are
+    int held_key_ = -1;      // a byte read ahead, to be the next key
     std::string last_;  // the newest history line
     std::vector<std::string> unsaved_;  // lines not yet in the history file
     completion_source source_;

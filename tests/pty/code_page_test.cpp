@@ -21,15 +21,18 @@ struct code_page : ::testing::Test {
     int prompt = 1;
 
     // Types a line and waits for its value and the next prompt.
-    void enter(pty_session& s, const std::string& line, const std::string& value) {
+    ::testing::AssertionResult enter(pty_session& s, const std::string& line, const std::string& value) {
         s.type(line + "\r");
-        ASSERT_TRUE(s.wait_for_value(value, ++prompt)) << line << "\n" << s.shown();
+        if (s.wait_for_value(value, ++prompt)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << line << " did not give " << value << "\n" << s.shown();
     }
     // LOAD-FONT: the restart, the launcher's one line, and the prompt after it.
-    void load_font(pty_session& s, const std::string& name, const std::string& notice) {
+    ::testing::AssertionResult load_font(pty_session& s, const std::string& name, const std::string& notice) {
         s.type("(LOAD-FONT '" + name + ")\r");
-        ASSERT_TRUE(s.wait_for("tarvo-session: " + notice + std::string(window_notice) + "\r\r\n")) << s.shown();
-        ASSERT_TRUE(s.wait_for("[" + std::to_string(++prompt) + "]> ")) << s.shown();
+        if (s.wait_for("tarvo-session: " + notice + std::string(window_notice) + "\r\r\n") &&
+            s.wait_for("[" + std::to_string(++prompt) + "]> "))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no restart with \"" << notice << "\"\n" << s.shown();
     }
 };
 
@@ -39,14 +42,14 @@ const std::string make_string = "(SETQ S (COERCE (LIST (COERCE 155 'CHAR) (COERC
 TEST_F(code_page, LoadFontSwitchesWhatTheBytesShowAndARestartKeepsIt) {
     pty_session s(dir.path(), env, "tarvo-session");
     ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();
-    enter(s, make_string, "\"¢σå\"");
-    load_font(s, "CP850", "code page CP850 is in use");
-    enter(s, "S", "\"øÕå\"");
+    ASSERT_TRUE(enter(s, make_string, "\"¢σå\""));
+    ASSERT_TRUE(load_font(s, "CP850", "code page CP850 is in use"));
+    ASSERT_TRUE(enter(s, "S", "\"øÕå\""));
     s.type("(REFRESH)\r");
     ASSERT_TRUE(s.wait_for("[" + std::to_string(++prompt) + "]> ")) << s.shown();
-    enter(s, "S", "\"øÕå\"");
-    load_font(s, "CP866", "code page CP866 is in use");
-    enter(s, "S", "\"ЫхЖ\"");
+    ASSERT_TRUE(enter(s, "S", "\"øÕå\""));
+    ASSERT_TRUE(load_font(s, "CP866", "code page CP866 is in use"));
+    ASSERT_TRUE(enter(s, "S", "\"ЫхЖ\""));
     // Neither glyphset nor xkeyb reported failing for want of a Linux console.
     for (std::string_view said : {"failed", "glyphset:", "xkeyb:", "Linux console; nothing"})
         EXPECT_EQ(s.output().find(said), std::string::npos) << said << "\n" << s.shown();
@@ -68,11 +71,11 @@ TEST_F(code_page, TypedCharactersArriveAsTheCodePagesBytes) {
     for (const typed& c : cases) {
         if (page != c.page) {
             page = c.page;
-            load_font(s, page, "code page " + page + " is in use");
+            ASSERT_TRUE(load_font(s, page, "code page " + page + " is in use"));
         }
         std::string line = "(COERCE #\\";
         if (*c.value) {
-            enter(s, line + c.character + " 'FIXNUM)", c.value);
+            ASSERT_TRUE(enter(s, line + c.character + " 'FIXNUM)", c.value));
             continue;
         }
         // Refused at once, the line drawn again as it was; what follows goes on it.
@@ -80,25 +83,27 @@ TEST_F(code_page, TypedCharactersArriveAsTheCodePagesBytes) {
         ASSERT_TRUE(s.wait_for(std::string(c.character) + " (U+")) << s.shown();
         ASSERT_TRUE(s.wait_for(") is not in code page " + page + ": not typed")) << s.shown();
         ASSERT_TRUE(s.wait_for("[" + std::to_string(prompt) + "]> " + line)) << s.shown();
-        enter(s, "A 'FIXNUM)", "65");
+        ASSERT_TRUE(enter(s, "A 'FIXNUM)", "65"));
     }
+    // A character cut short by the next key loses only itself.
+    ASSERT_TRUE(enter(s, "(COERCE #\\\xd0" "A 'FIXNUM)", "65"));
 }
 
 TEST_F(code_page, TheLineBoundCountsCodePageBytesAndTheHistoryKeepsCharacters) {
     env.back().second = (dir.path() / "history").string();
     pty_session s(dir.path(), env, "tarvo-session");
     ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();
-    load_font(s, "CP866", "code page CP866 is in use");
+    ASSERT_TRUE(load_font(s, "CP866", "code page CP866 is in use"));
     // 250 bytes in CP866, twice as many in UTF-8.
     std::string word;
     for (int i = 0; i < 124; ++i) word += "Ж";
-    enter(s, "'" + word, word);
+    ASSERT_TRUE(enter(s, "'" + word, word));
     // A line typed under CP866 and brought back under CP850 is not read.
-    enter(s, "(COERCE #\\у 'FIXNUM)", "227");
-    load_font(s, "CP850", "code page CP850 is in use");
+    ASSERT_TRUE(enter(s, "(COERCE #\\у 'FIXNUM)", "227"));
+    ASSERT_TRUE(load_font(s, "CP850", "code page CP850 is in use"));
     s.type(std::string(up) + std::string(up) + "\r");
     ASSERT_TRUE(s.wait_for("Line not read: у (U+0443) is not in code page CP850; Up brings it back")) << s.shown();
-    enter(s, "(COERCE #\\é 'FIXNUM)", "130");
+    ASSERT_TRUE(enter(s, "(COERCE #\\é 'FIXNUM)", "130"));
 }
 
 TEST_F(code_page, AFontThatDoesNotExistIsReportedAsSuch) {
@@ -111,7 +116,7 @@ TEST_F(code_page, AFontThatDoesNotExistIsReportedAsSuch) {
                            std::string(window_notice)))
         << s.shown();
     prompt = 2;
-    enter(s, "(COERCE 155 'CHAR)", "#\\¢");
+    ASSERT_TRUE(enter(s, "(COERCE 155 'CHAR)", "#\\¢"));
     EXPECT_EQ(s.output().find("Linux console; nothing"), std::string::npos) << s.shown();
 }
 
