@@ -15,7 +15,7 @@ echo "== installed files"
 for p in tarvo tarvo-session glyphset xkeyb tarvo-fontview; do test -x "$tmp/prefix/bin/$p"; done
 test -f "$tmp/prefix/share/tarvo/tarvo.lib"
 test -f "$tmp/prefix/share/tarvo/fonts/CP850.fnt"
-for m in tarvo tarvo-session glyphset; do
+for m in tarvo tarvo-session glyphset tarvo-fontview; do
   man -l "$tmp/prefix/share/man/man1/$m.1" >/dev/null
 done
 grep -q "$tmp/prefix/share/doc/tarvo" "$tmp/prefix/share/man/man1/tarvo.1"
