@@ -3,7 +3,7 @@
 # them at ../share/tarvo from its own folder), the documentation and the man
 # pages.
 include(GNUInstallDirs)
-foreach(program tarvo tarvo-session glyphset xkeyb)
+foreach(program tarvo tarvo-session glyphset xkeyb tarvo-fontview)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
@@ -21,7 +21,7 @@ endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}
-        FILES_MATCHING PATTERN "*.md")
+        FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 file(GLOB tarvo_man_pages ${PROJECT_SOURCE_DIR}/docs/man/*.1)
 list(REMOVE_ITEM tarvo_man_pages ${PROJECT_SOURCE_DIR}/docs/man/tarvo.1)
 install(FILES ${tarvo_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

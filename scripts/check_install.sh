@@ -12,10 +12,10 @@ trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 echo "== installed files"
 (cd "$tmp/prefix" && find . -type f | sort)
-for p in tarvo tarvo-session glyphset xkeyb; do test -x "$tmp/prefix/bin/$p"; done
+for p in tarvo tarvo-session glyphset xkeyb tarvo-fontview; do test -x "$tmp/prefix/bin/$p"; done
 test -f "$tmp/prefix/share/tarvo/tarvo.lib"
 test -f "$tmp/prefix/share/tarvo/fonts/CP850.fnt"
-for m in tarvo tarvo-session glyphset; do
+for m in tarvo tarvo-session glyphset tarvo-fontview; do
   man -l "$tmp/prefix/share/man/man1/$m.1" >/dev/null
 done
 grep -q "$tmp/prefix/share/doc/tarvo" "$tmp/prefix/share/man/man1/tarvo.1"

@@ -4,7 +4,7 @@
 # tests, the micro-benchmarks and the fuzzing build.
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
-packages="cmake ninja-build g++ python3 console-data kbd zlib1g-dev libedit-dev"
+packages="cmake ninja-build g++ python3 console-data kbd zlib1g-dev libedit-dev libpng-dev"
 if [ "${1:-}" != --session ]; then
   packages="$packages libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev strace"
 fi

@@ -212,5 +212,29 @@ TEST(console_choice_test, without_device_and_outside_a_console_says_so) {
     }
 }
 
+TEST(console_choice_test, a_wrong_font_is_reported_before_the_adapter_is_looked_for) {
+    scratch_dir dir;
+    write_file(dir / "short.fnt", pattern(upper_half - 1, 14));
+    write_file(dir / "wrong.bin", pattern(100, 15));
+    struct font_case {
+        const char* argument;
+        int exit_code;
+        const char* message_part;
+    };
+    const font_case fonts[] = {
+        {"fonts\\NOSUCH.fnt", 2, "\"fonts\\NOSUCH.fnt\": file not found (error 2)"},
+        {"short.fnt", 100, "(error 100)"},
+    };
+    // Outside a console, and with an adapter file of the wrong size.
+    const std::optional<std::string> devices[] = {std::nullopt, dir / "wrong.bin"};
+    for (const auto& device : devices) {
+        for (const font_case& f : fonts) {
+            run_result r = run_program({f.argument}, {dir.path(), device, true});
+            EXPECT_EQ(r.exit_code, f.exit_code) << f.argument;
+            EXPECT_NE(r.err.find(f.message_part), std::string::npos) << r.err;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glyphset_test

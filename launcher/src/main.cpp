@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
             report_on_screen("usage: tarvo-session --script SCRIPT");
             return 1;
         }
-        int failed = run_script(args[1], folder, report_on_screen,
-                                [](const command& c) { return run_program(c.program, c.args); });
+        bool left_unsaid = false;
+        int failed = run_font_script(args[1], folder, report_on_screen, in_terminal_window(), left_unsaid);
+        if (left_unsaid) report_on_screen("fonts and keyboard layouts change only on a Linux console");
         return failed == 0 ? 0 : 1;
     }
     if (!args.empty() && !is_known_first_argument(args[0])) {

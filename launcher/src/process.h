@@ -19,4 +19,8 @@ int exit_code_of(int wait_status);
 // Starts and waits; the exit code as above.
 int run_program(const std::string& program, const std::vector<std::string>& args);
 
+// As run_program, with what the program writes to its error output kept in
+// err instead of shown.
+int run_program_keeping_errors(const std::string& program, const std::vector<std::string>& args, std::string& err);
+
 }  // namespace launcher

@@ -62,7 +62,8 @@ std::string_view inside_fonts(std::string_view dos_path) {
 
 // A script's file: in the working folder; a font or layout missing there
 // is taken from the installed fonts, or from those beside the launcher in a
-// build folder.
+// build folder. One found nowhere stays the DOS path as written, which the
+// program resolves as it would any, and names so when it reports it missing.
 std::string script_file(const std::string& word, const std::string& launcher_folder) {
     std::string here = resolve_dos_path(word);
     std::string_view font = inside_fonts(word);
@@ -75,7 +76,7 @@ std::string script_file(const std::string& word, const std::string& launcher_fol
         std::string there = resolve_dos_path(folder + "/" + std::string(font));
         if (exists(there)) return there;
     }
-    return here;
+    return word;
 }
 
 // A control character as cat -v shows it: ^@ for NUL, ^[ for ESC.

@@ -26,7 +26,8 @@ enum class line_kind { nothing, command, refused };
 // that names another program, or a program that is not installed, is refused
 // with why set. "\" in an argument makes it a DOS path of the working
 // folder; a file of its fonts folder that is missing there is taken from the
-// installed fonts (share/tarvo/fonts), else from the fonts beside the launcher.
+// installed fonts (share/tarvo/fonts), else from the fonts beside the launcher,
+// and one found nowhere is passed on as written.
 line_kind parse_script_line(std::string_view line, const std::string& launcher_folder, command& cmd,
                             std::string& why);
 

@@ -3,10 +3,17 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "dos_path.h"
 #include "feeder.h"
+#include "platform/code_page.h"
 #include "platform/dos_codes.h"
 #include "process.h"
+#include "xkeyb.h"
 
 namespace launcher {
 
@@ -25,9 +32,56 @@ void write_screen(const std::string& line) {
 
 void report_line_end() { write_screen("\r\n"); }
 
+void write_error(const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+}
+
+// The whole of a small file; empty when it cannot be read.
+void read_file(const std::string& path, std::string& content) {
+    std::ifstream in(path, std::ios::binary);
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 void report_on_screen(const std::string& text) { write_screen("tarvo-session: " + text + "\r\n"); }
+
+bool in_terminal_window() { return ::isatty(STDOUT_FILENO) == 1 && !on_linux_console(); }
+
+int run_font_script(std::string_view dos_path, const std::string& launcher_folder, const reporter& report,
+                    bool window, bool& left_unsaid) {
+    left_unsaid = false;
+    const char* device = std::getenv("GLYPHSET_DEVICE");
+    bool simulated = device != nullptr && *device != '\0';
+    return run_script(dos_path, launcher_folder, report, [&](const command& c) {
+        if (!window) return run_program(c.program, c.args);
+        std::string err;
+        int code = run_program_keeping_errors(c.program, c.args, err);
+        std::string base = std::filesystem::path(c.program).filename().string();
+        // The codes by which each says it needs a Linux console.
+        bool console_only = (base == "glyphset" && code == 20 && !simulated) || (base == "xkeyb" && code == 1);
+        if (console_only) {
+            left_unsaid = true;
+            return 0;
+        }
+        write_error(err);
+        return code;
+    });
+}
+
+std::string code_page_notice(std::string_view saved_file) {
+    std::string name = tarvo::saved_code_page(saved_file);
+    tarvo::code_page page;
+    std::string in_use = page.load(name) ? "code page " + name + " is in use"
+                                         : "code page " + name + " is not known here; " +
+                                               std::string(tarvo::default_code_page) + " is in use";
+    return in_use + "; fonts and keyboard layouts themselves change only on a Linux console";
+}
 
 int run_session(const session_options& options, const reporter& report) {
     // Ctrl-C and Ctrl-\ are for the interpreter; the launcher waits it out.
@@ -38,6 +92,7 @@ int run_session(const session_options& options, const reporter& report) {
     ::sigaction(SIGQUIT, &ignore, &old_quit);
 
     bool terminal = ::isatty(STDIN_FILENO) == 1;
+    bool window = terminal && in_terminal_window();
     input_feeder feeder(STDIN_FILENO);
     std::vector<std::string> args = options.first_args;
     int result = 0;
@@ -51,10 +106,16 @@ int run_session(const session_options& options, const reporter& report) {
         }
         // The interpreter left the cursor after its prompt.
         std::string notice = terminal ? "" : restart_notice(feeder.last_line_taken());
-        if (!notice.empty() || ::access(resolve_dos_path(script_path).c_str(), F_OK) == 0) report_line_end();
+        bool script = ::access(resolve_dos_path(script_path).c_str(), F_OK) == 0;
+        if (!notice.empty() || script) report_line_end();
         if (!notice.empty()) report(notice);
-        run_script(script_path, options.launcher_folder, report,
-                   [](const command& c) { return run_program(c.program, c.args); });
+        bool left_unsaid = false;
+        run_font_script(script_path, options.launcher_folder, report, window, left_unsaid);
+        if (window && script) {
+            std::string saved;
+            read_file(resolve_dos_path(tarvo::saved_code_page_path), saved);
+            report(code_page_notice(saved));
+        }
         // Run once: a plain REFRESH later must not load the font again.
         ::unlink(resolve_dos_path(script_path).c_str());
         args = {"-c"};

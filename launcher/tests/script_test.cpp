@@ -134,8 +134,8 @@ TEST_F(ScriptLines, FontsMissingHereComeFromTheInstallation) {
         {".\\fonts\\CP866.fnt", installed + "/CP866.fnt"},
         {"FONTS\\cp866.FNT", installed + "/CP866.fnt"},
         {".\\fonts\\CP437.key", bin() + "/fonts/CP437.key"},
-        // Found nowhere: as written, for the program to report.
-        {".\\fonts\\CP999.fnt", "./fonts/CP999.fnt"},
+        // Found nowhere: as written, for the program to report by that name.
+        {".\\fonts\\CP999.fnt", ".\\fonts\\CP999.fnt"},
         {".\\temp\\CP866.fnt", "./temp/CP866.fnt"},
     };
     for (const auto& c : cases) {

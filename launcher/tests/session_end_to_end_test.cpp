@@ -36,7 +36,8 @@ struct run_result {
 };
 
 // Runs the launcher in dir with the input written into a pipe.
-run_result run_launcher(const fs::path& dir, const std::string& input, const std::string& device) {
+run_result run_launcher(const fs::path& dir, const std::string& input, const std::string& device,
+                        const char* locale = nullptr) {
     int in[2];
     EXPECT_EQ(pipe(in), 0);
     fs::path out = dir / ".screen";
@@ -50,6 +51,7 @@ run_result run_launcher(const fs::path& dir, const std::string& input, const std
         dup2(fd, 1);
         dup2(fd, 2);
         setenv("GLYPHSET_DEVICE", device.c_str(), 1);
+        if (locale) setenv("LC_ALL", locale, 1);
         execl(launcher_program, launcher_program, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -153,6 +155,24 @@ TEST(SessionEndToEnd, AFailingFontLineNeverKeepsTheSessionFromComingBack) {
         << r.screen;
     EXPECT_NE(r.screen.find("[3]> 2\r\n"), std::string::npos) << r.screen;
     EXPECT_EQ(read_file(device), std::string(8192, '\0'));
+    if (!HasFailure()) fs::remove_all(dir);
+}
+
+// Piped, the session is bytes both ways whatever the locale and the code
+// page: a transcript shows what it always has.
+TEST(SessionEndToEnd, PipedBytesStayBytesUnderAUtf8Locale) {
+    char tmpl[] = "/tmp/launcher-session-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    fs::path dir = tmpl;
+    fs::create_directories(dir / "temp");
+    fs::path device = dir / "adapter.bin";
+    std::ofstream(device, std::ios::binary) << std::string(8192, '\0');
+    std::string typed = "(COERCE 155 'CHAR)\n\"\xc3\xb8\"\n";
+    run_result r = run_launcher(dir, typed + "(LOAD-FONT 'CP850)\n" + typed, device.string(), "C.UTF-8");
+    EXPECT_EQ(r.exit_code, 0) << r.screen;
+    for (const char* shown : {"[1]> #\\\x9b\r\n\r\n[2]> \"\xc3\xb8\"\r\n", "[4]> #\\\x9b\r\n\r\n[5]> \"\xc3\xb8\"\r\n"})
+        EXPECT_NE(r.screen.find(shown), std::string::npos) << r.screen;
+    EXPECT_EQ(r.screen.find("code page"), std::string::npos) << r.screen;
     if (!HasFailure()) fs::remove_all(dir);
 }
 

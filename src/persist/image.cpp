@@ -12,6 +12,7 @@
 #include "persist/safe_files.h"
 #include "persist/stream_state.h"
 #include "persist/value_forms.h"
+#include "platform/code_page.h"
 #include "platform/dos_codes.h"
 #include "platform/interrupts.h"
 #include "reader/reader.h"
@@ -240,6 +241,7 @@ bool save_image(interp& I) {
     if (ok) {
         batch.add(globvar_path, SAVEVARS(I));
         batch.add(func_path, SAVEFUNCTIONS(I));
+        batch.add(saved_code_page_path, I.restart_code_page + "\r\n");
         ok = commit_image(batch, why);
     }
     if (!ok) {
@@ -343,6 +345,9 @@ bool RESTORE(interp& I, std::string& why) {
     }
     I.DESKFILEID = 0;
     I.ASSIGNEDDESKTOP = false;
+    std::string page_file;
+    I.restart_code_page = saved_code_page(read_whole_file(saved_code_page_path, page_file) ? page_file : "");
+    I.con.use_code_page(I.restart_code_page);
     image_file vars{globvar_path, globvar_load_path};
     image_file funcs{func_path, func_load_path};
     // The functions do not depend on the variables: a damaged variables file

@@ -1,29 +1,18 @@
 // The scripts that switch the screen font and the keyboard layout. They are
 // run by the launcher while no interpreter runs.
 #include <string>
+#include <utility>
 
 #include "eval/eval.h"
 #include "persist/persist.h"
 #include "persist/safe_files.h"
+#include "platform/code_page.h"
 #include "values/errors.h"
 #include "values/interp.h"
 
 namespace tarvo {
 
 namespace {
-
-constexpr size_t max_font_name = 8;
-
-// The name goes into a command line: only plain file names are let through.
-bool plain_font_name(std::string_view name) {
-    if (name.empty() || name.size() > max_font_name) return false;
-    for (char c : name) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                  c == '-';
-        if (!ok) return false;
-    }
-    return true;
-}
 
 bool write_script(interp& I, std::string_view path, const std::string& lines) {
     std::string why;
@@ -58,13 +47,23 @@ void LOAD_FONT(interp& I, CELLLIST* args, CELL&) {
     lines += name;
     lines += ".key\r\n";
     if (!write_script(I, font_script_path, lines)) return;
+    // The restarted session shows the new font's code page.
+    std::string before = std::exchange(I.restart_code_page, std::string(name));
     REFRESH(I);
     // The image could not be saved: the font is not switched, and no later
     // restart may run this script.
-    if (!I.session_saved) remove_dos_file(font_script_path);
+    if (!I.session_saved) {
+        remove_dos_file(font_script_path);
+        I.restart_code_page = std::move(before);
+    }
 }
 
-void UNLOAD_FONT(interp& I) { write_script(I, unload_script_path, "glyphset -r\r\nxkeyb /U\r\n"); }
+void UNLOAD_FONT(interp& I) {
+    // The built-in font comes back with the next restart, as the script's
+    // "glyphset -r" brings it back on a Linux console.
+    if (write_script(I, unload_script_path, "glyphset -r\r\nxkeyb /U\r\n"))
+        I.restart_code_page = default_code_page;
+}
 
 void UNLOAD_KEYB(interp& I) { write_script(I, unload_script_path, "xkeyb /U\r\n"); }
 

@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include "platform/code_page.h"
 #include "platform/dos_codes.h"
 #include "platform/interrupts.h"
 
@@ -44,6 +45,9 @@ class process_console : public console {
 public:
     process_console() : out_is_tty_(isatty(STDOUT_FILENO) == 1) {
         edits_ = out_is_tty_ && isatty(STDIN_FILENO) == 1;
+        // Only a terminal that speaks UTF-8 is given characters; pipes, and
+        // terminals of a single-byte locale, get the bytes as they are.
+        converts_ = out_is_tty_ && locale_is_utf8() && page_.load(default_code_page);
     }
     ~process_console() override { flush(); }
 
@@ -57,7 +61,16 @@ public:
         if (out_is_tty_) write("\x1b[H\x1b[2J");
     }
 
+    void use_code_page(std::string_view name) override {
+        if (converts_) page_.load(name);
+    }
+
     void flush() override {
+        if (converts_ && !out_.empty()) {
+            shown_.clear();
+            page_.append_as_utf8(out_, shown_);
+            out_.swap(shown_);
+        }
         size_t done = 0;
         while (done < out_.size()) {
             ssize_t n = ::write(STDOUT_FILENO, out_.data() + done, out_.size() - done);
@@ -152,10 +165,13 @@ private:
         // Made at the first line typed, so a run that reads no keyboard
         // line neither reads the history nor sets up the terminal.
         if (!editor_) {
-            editor_ = make_terminal_editor(default_history_path());
+            editor_ = make_terminal_editor(default_history_path(), converts_ ? &page_ : nullptr);
             editor_->set_completion(completion_);
         }
-        eof_ = !editor_->read_line(parts.prompt, line);
+        std::string prompt;
+        if (converts_) page_.append_as_utf8(parts.prompt, prompt);
+        else prompt = parts.prompt;
+        eof_ = !editor_->read_line(prompt, line);
         // The editor ends each line it hands over at the start of the next.
         at_line_start_ = true;
         return !eof_;
@@ -163,6 +179,9 @@ private:
 
     bool out_is_tty_;
     bool edits_ = false;
+    bool converts_ = false;  // the terminal is shown the code page's characters
+    code_page page_;
+    std::string shown_;  // the output in UTF-8, kept for its room
     bool at_line_start_ = true;
     std::unique_ptr<line_editor> editor_;
     completion_source completion_;

@@ -35,6 +35,10 @@ public:
     // How many characters a line of the screen holds.
     virtual size_t columns() const { return 80; }
     void set_line_bound(size_t bytes) { line_bound_ = bytes; }
+    // The code page whose characters a UTF-8 terminal shows for the bytes
+    // 128-255, and whose bytes the characters typed there become. A name
+    // iconv does not know leaves the one in use (CP437 from the start).
+    virtual void use_code_page(std::string_view) {}
 
 protected:
     size_t line_bound_ = SIZE_MAX;

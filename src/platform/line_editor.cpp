@@ -13,9 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include <editline/readline.h>
 
+#include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/fd_io.h"
 #include "platform/interrupts.h"
@@ -208,8 +210,8 @@ private:
 
 class terminal_editor : public line_editor {
 public:
-    explicit terminal_editor(std::string history_path)
-        : path_(std::move(history_path)), locale_(editing_locale()) {
+    terminal_editor(std::string history_path, const code_page* page)
+        : path_(std::move(history_path)), locale_(editing_locale()), page_(page) {
         active_editor = this;
         locale_scope in_locale(locale_);
         // The library's own Ctrl-C handling puts the terminal back into its
@@ -257,13 +259,24 @@ public:
                 }
                 return false;
             }
-            line = clean_input_line(got);
+            // The history keeps the line as shown; the interpreter gets its bytes.
+            std::string shown = clean_input_line(got);
             std::free(got);
-            if (worth_keeping(line, last_)) {
-                add_history(line.c_str());
-                last_ = line;
-                save_history(line);
+            if (worth_keeping(shown, last_)) {
+                add_history(shown.c_str());
+                last_ = shown;
+                save_history(shown);
             }
+            char32_t missing = 0;
+            line.clear();
+            if (page_ && !utf8_to_code_page(shown, *page_, line, missing)) {
+                // A line typed under another code page, brought back from the history.
+                std::string why = missing ? describe_character(missing) + " is not in code page " + page_->name()
+                                          : "it is not UTF-8";
+                write_fully(STDOUT_FILENO, "Line not read: " + why + "; Up brings it back\r\n");
+                continue;
+            }
+            if (!page_) line = std::move(shown);
             if (line.size() <= max_input_line) return true;
             // Cut, the line would leave its form open and swallow the lines
             // after it: it is refused whole and waits in the history.
@@ -279,7 +292,21 @@ public:
         // Only our names: never fall back to file names.
         rl_attempted_completion_over = 1;
         if (!source_) return nullptr;
-        matches_ = source_(text);
+        if (page_) {
+            // The names are the interpreter's bytes; the line holds characters.
+            std::string typed;
+            char32_t missing = 0;
+            matches_.clear();
+            if (utf8_to_code_page(text, *page_, typed, missing)) {
+                for (const std::string& name : source_(typed)) {
+                    std::string shown;
+                    page_->append_as_utf8(name, shown);
+                    matches_.push_back(std::move(shown));
+                }
+            }
+        } else {
+            matches_ = source_(text);
+        }
         bell_for(matches_.size() == 1);
         next_ = 0;
         if (matches_.empty()) return nullptr;
@@ -292,7 +319,44 @@ public:
         return strdup(matches_[next_++].c_str());
     }
 
+    // A key for the library, which takes what it gets as a whole character:
+    // at a UTF-8 terminal the bytes of one character are gathered first.
     int read_key(FILE* in) {
+        for (;;) {
+            int key = read_byte(in);
+            if (!page_ || key == EOF || key < 0x80) return key;
+            std::string bytes(1, static_cast<char>(key));
+            size_t length = utf8_length(static_cast<unsigned char>(key));
+            while (bytes.size() < length) {
+                int next = read_byte(in);
+                if (next == EOF) return EOF;
+                // A sequence cut short: the byte that cut it is the next key.
+                if ((next & 0xC0) != 0x80) {
+                    held_key_ = next;
+                    break;
+                }
+                bytes += static_cast<char>(next);
+            }
+            std::string_view rest = bytes;
+            char32_t character = 0;
+            unsigned char byte = 0;
+            if (!take_utf8(rest, character)) continue;  // no character: dropped
+            if (page_->byte_of(character, byte)) return static_cast<int>(character);
+            refuse_key(character);
+        }
+    }
+
+private:
+    // A character the code page lacks: said on a line of its own under the
+    // line, which is then drawn again as it was.
+    void refuse_key(char32_t character) {
+        write_fully(STDOUT_FILENO, "\r\n" + describe_character(character) + " is not in code page " +
+                                       page_->name() + ": not typed\r\n");
+        rl_forced_update_display();
+    }
+
+    int read_byte(FILE* in) {
+        if (held_key_ >= 0) return std::exchange(held_key_, -1);
         unsigned char key;
         for (;;) {
             // A Ctrl-C or a termination ends the line at once, as the end of input.
@@ -307,7 +371,6 @@ public:
         }
     }
 
-private:
     // The library rings the bell after every completion it makes, even one
     // that completed the name whole. The bell stays for a Tab that cannot
     // complete; for one with a single match it is made a sequence that shows
@@ -328,6 +391,8 @@ private:
 
     std::string path_;
     locale_t locale_;
+    const code_page* page_;  // null: the bytes typed are delivered as they are
+    int held_key_ = -1;      // a byte read ahead, to be the next key
     std::string last_;  // the newest history line
     std::vector<std::string> unsaved_;  // lines not yet in the history file
     completion_source source_;
@@ -349,8 +414,8 @@ int read_key_callback(FILE* in) { return active_editor ? active_editor->read_key
 
 }  // namespace
 
-std::unique_ptr<line_editor> make_terminal_editor(const std::string& history_path) {
-    return std::make_unique<terminal_editor>(history_path);
+std::unique_ptr<line_editor> make_terminal_editor(const std::string& history_path, const code_page* page) {
+    return std::make_unique<terminal_editor>(history_path, page);
 }
 
 }  // namespace tarvo

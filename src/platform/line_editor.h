@@ -11,6 +11,8 @@
 
 namespace tarvo {
 
+class code_page;
+
 // The names that complete what the user has typed so far (the word before
 // the cursor), as they are to be inserted.
 using completion_source = std::function<std::vector<std::string>(std::string_view typed)>;
@@ -31,7 +33,12 @@ public:
 
 // The editor of this process's terminal, with its history kept in
 // history_path (none when the path is empty). Only one may exist at a time.
-std::unique_ptr<line_editor> make_terminal_editor(const std::string& history_path);
+// With a code page (a UTF-8 terminal), the editor shows and keeps the
+// characters typed, and a line is delivered in the code page's bytes: a
+// character the code page lacks is refused as it is typed, and a line that
+// holds one (from the history) is refused whole. The page must outlive the
+// editor; what it holds may change between lines.
+std::unique_ptr<line_editor> make_terminal_editor(const std::string& history_path, const code_page* page);
 
 // Where the history is kept: TARVO_HISTORY when it is set (empty: nowhere),
 // else $XDG_STATE_HOME/tarvo/history, else ~/.local/state/tarvo/history.

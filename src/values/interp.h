@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/console.h"
 #include "values/cell.h"
 #include "values/file_slots.h"
@@ -51,6 +52,9 @@ struct interp {
     // The installed tarvo.lib, run when the working folder holds none; empty
     // when this program was not installed (a build folder).
     std::string installed_library;
+    // The code page the saved image records for the restarted session: the
+    // one in use, or the one LOAD-FONT or UNLOAD-FONT switches to.
+    std::string restart_code_page{default_code_page};
     // Tests only: each top-level form runs as the analysed body of a function
     // without parameters, to show that both ways give the same screen.
     bool forms_as_bodies = false;

@@ -22,8 +22,8 @@ namespace {
 // Only a guard against hangs: the checks never depend on how fast things go.
 constexpr auto guard_time = std::chrono::seconds(60);
 
-// The interpreter under test sits beside this test program.
-fs::path tarvo_program() { return fs::read_symlink("/proc/self/exe").parent_path() / "tarvo"; }
+// The programs under test sit beside this test program.
+fs::path build_program(const std::string& name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
 
 }  // namespace
 
@@ -41,8 +41,9 @@ work_folder::~work_folder() {
     fs::remove_all(path_, ignored);
 }
 
-pty_session::pty_session(const fs::path& dir, std::vector<std::pair<std::string, std::string>> env) {
-    std::string program = tarvo_program().string();
+pty_session::pty_session(const fs::path& dir, std::vector<std::pair<std::string, std::string>> env,
+                         const std::string& name) {
+    std::string program = build_program(name).string();
     winsize size{};
     size.ws_row = 40;
     size.ws_col = 200;

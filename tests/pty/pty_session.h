@@ -33,9 +33,11 @@ private:
 
 class pty_session {
 public:
-    // Starts build/tarvo in dir on a new terminal, with the given
-    // environment variables set (HOME is dir unless given).
-    pty_session(const std::filesystem::path& dir, std::vector<std::pair<std::string, std::string>> env);
+    // Starts build/tarvo (or another program of the build folder, such as
+    // tarvo-session) in dir on a new terminal, with the given environment
+    // variables set (HOME is dir unless given).
+    pty_session(const std::filesystem::path& dir, std::vector<std::pair<std::string, std::string>> env,
+                const std::string& program = "tarvo");
     ~pty_session();
     pty_session(const pty_session&) = delete;
     pty_session& operator=(const pty_session&) = delete;

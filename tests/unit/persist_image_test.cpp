@@ -294,5 +294,97 @@ TEST_F(SavedImage, FileNameWithALineEndIsRefusedRatherThanShiftingTheRecords) {
     EXPECT_FALSE(std::filesystem::exists("temp/$filename.dat"));
 }
 
+// A console that remembers the code page it was told to use.
+class code_page_console : public scripted_console {
+public:
+    code_page_console() : scripted_console("") {}
+    void use_code_page(std::string_view name) override { told = name; }
+    std::string told = "(none)";
+};
+
+TEST_F(SavedImage, TheCodePageComesBackWithTheImage) {
+    struct page_case {
+        const char* what;
+        const char* saved;          // restart_code_page at the save
+        const char* file_content;   // written over the file after the save; null: as saved
+        const char* restored;
+    };
+    const page_case cases[] = {
+        {"as saved", "CP850", nullptr, "CP850"},
+        {"a font of one's own", "MYFONT", nullptr, "MYFONT"},
+        {"an image saved without one", "CP866", "", "CP437"},
+        {"a damaged name", "CP866", "CP8\x01\r\n", "CP437"},
+        {"a cut-off file", "CP866", "CP8", "CP437"},
+    };
+    for (const auto& c : cases) {
+        {
+            scripted_console screen("");
+            interp I(screen);
+            prepare(I);
+            I.restart_code_page = c.saved;
+            ASSERT_TRUE(save_image(I)) << screen.output();
+        }
+        if (c.file_content && !*c.file_content) std::filesystem::remove("temp/$codepage.dat");
+        else if (c.file_content) write("temp/$codepage.dat", c.file_content);
+        else EXPECT_EQ(read("temp/$codepage.dat"), std::string(c.saved) + "\r\n") << c.what;
+        code_page_console screen;
+        interp R(screen);
+        R.args = {"-c"};
+        INITFILES(R);
+        std::string why;
+        EXPECT_TRUE(RESTORE(R, why)) << c.what << ": " << why;
+        EXPECT_EQ(R.restart_code_page, c.restored) << c.what;
+        EXPECT_EQ(screen.told, c.restored) << c.what;
+        close_all_streams(R);
+    }
+}
+
+// LOAD-FONT chooses the code page of the restart it asks for, UNLOAD-FONT
+// the built-in one for the next; a LOAD-FONT that cannot save changes nothing.
+TEST_F(SavedImage, FontScriptsChooseTheCodePageOfTheRestart) {
+    struct font_case {
+        const char* what;
+        const char* before;
+        const char* font;  // LOAD-FONT's name; null: UNLOAD-FONT, then REFRESH
+        bool save_fails;
+        const char* after;
+    };
+    const font_case cases[] = {
+        {"LOAD-FONT", "CP437", "CP866", false, "CP866"},
+        {"UNLOAD-FONT", "CP850", nullptr, false, "CP437"},
+        {"LOAD-FONT that cannot save", "CP850", "CP866", true, "CP850"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all("temp");
+        std::filesystem::create_directories("temp");
+        std::filesystem::remove("script.bat");
+        if (c.save_fails) std::filesystem::create_directory("temp/$func.dat");
+        scripted_console screen("");
+        interp I(screen);
+        I.restart_code_page = c.before;
+        CELL result;
+        if (c.font) {
+            VARTABLE* rec = nullptr;
+            symbol* name = I.symbols.intern("F");
+            PUSHVAR(I, I.GLOBALVAR, name, CELL::id(I.symbols.intern(c.font)), rec);
+            CELL args = CELL::list_adopt(new_node(CELL::id(name)));
+            LOAD_FONT(I, args.FIRST, result);
+        } else {
+            UNLOAD_FONT(I);
+            REFRESH(I);
+        }
+        EXPECT_EQ(I.restart_code_page, c.after) << c.what << "\n" << screen.output();
+        EXPECT_EQ(I.session_saved, !c.save_fails) << c.what;
+        if (!c.save_fails) {
+            EXPECT_EQ(read("temp/$codepage.dat"), std::string(c.after) + "\r\n") << c.what;
+        }
+        if (c.font) {
+            EXPECT_EQ(std::filesystem::exists("temp/script.bat"), !c.save_fails) << c.what;
+        }
+        close_all_streams(I);
+    }
+    std::filesystem::remove("script.bat");
+}
+
 }  // namespace
 }  // namespace tarvo

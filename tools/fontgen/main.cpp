@@ -1,5 +1,6 @@
 // fontgen: makes the code-page font files (.fnt) and keyboard layouts (.key)
 // at build time, and shows a font file for a person to check by eye.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -19,10 +20,13 @@ constexpr const char* usage =
     "usage: fontgen font --codepage NAME --output FILE.fnt SOURCE.psf[.gz]...\n"
     "       fontgen keymap --output FILE.key [--title TEXT] [--include-dir DIR]... KEYMAP[.gz]\n"
     "       fontgen show FILE.fnt [--from CODE] [--count N] [--columns N] [--png FILE [--scale N]]\n"
+    "       fontgen labels --output FILE.inc SOURCE.psf[.gz]...\n"
     "font:   glyphs for codes 128-255 of the code page, each from the first source font\n"
     "        that has the character; characters none has are listed and drawn as boxes.\n"
     "keymap: the loadkeys keymap with its includes written in.\n"
-    "show:   text art of the glyphs (codes 128-255), or a PNG picture.\n";
+    "show:   text art of the glyphs (codes 128-255), or a PNG picture.\n"
+    "labels: all 256 glyphs of CP437 as the numbers of a C++ array, 16 bytes each,\n"
+    "        for a program that draws text without a font file.\n";
 
 struct arguments {
     std::vector<std::string> positional;
@@ -120,6 +124,41 @@ int make_keymap(const arguments& args) {
     return 0;
 }
 
+int make_labels(const arguments& args) {
+    std::string output = args.get("output");
+    if (output.empty() || args.positional.empty()) return fail("labels needs --output and a source font");
+    std::string error;
+    fontgen::upper_half_map map{};
+    if (!fontgen::upper_half_of("CP437", map, error)) return fail(error);
+    std::vector<fontgen::psf_font> fonts(args.positional.size());
+    std::vector<const fontgen::psf_font*> sources;
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        if (!fontgen::load_psf(args.positional[i], fonts[i], error)) return fail(error);
+        sources.push_back(&fonts[i]);
+    }
+    fontgen::fnt_data upper{};
+    std::vector<fontgen::missing_character> missing;
+    if (!fontgen::build_fnt(map, sources, upper, missing, error)) return fail("CP437: " + error);
+    // The lower half is ASCII; the control codes have no glyph and stay blank.
+    fontgen::bytes whole(2 * fontgen::fnt_bytes, 0);
+    for (char32_t c = 32; c < 127; ++c) {
+        for (const fontgen::psf_font* source : sources) {
+            auto glyph = source->glyph_for(c);
+            if (glyph.size() != fontgen::glyph_rows) continue;
+            std::copy(glyph.begin(), glyph.end(), whole.begin() + static_cast<std::ptrdiff_t>(c * fontgen::glyph_rows));
+            break;
+        }
+    }
+    std::copy(upper.begin(), upper.end(), whole.begin() + fontgen::fnt_bytes);
+    std::string text = "// Made by fontgen labels: the 256 glyphs of CP437, 16 rows each.\n";
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        text += std::to_string(whole[i]);
+        text += (i % 16 == 15) ? ",\n" : ", ";
+    }
+    if (!fontgen::write_file_atomically(output, fontgen::bytes(text.begin(), text.end()), error)) return fail(error);
+    return 0;
+}
+
 int show(const arguments& args) {
     if (args.positional.size() != 1) return fail("show needs one font file");
     fontgen::bytes data;
@@ -159,6 +198,7 @@ int main(int argc, char** argv) {
     if (command == "font") return make_font(args);
     if (command == "keymap") return make_keymap(args);
     if (command == "show") return show(args);
+    if (command == "labels") return make_labels(args);
     std::cerr << usage;
     return 2;
 }
