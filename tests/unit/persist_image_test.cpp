@@ -366,7 +366,7 @@ TEST_F(SavedImage, FontScriptsChooseTheCodePageOfTheRestart) {
         if (c.font) {
             VARTABLE* rec = nullptr;
             symbol* name = I.symbols.intern("F");
-            PUSHVAR(I, I.GLOBALVAR, name, CELL::id(I.symbols.intern(c.font)), rec);
+            PUSHVAR(I, name, CELL::id(I.symbols.intern(c.font)), rec);
             CELL args = CELL::list_adopt(new_node(CELL::id(name)));
             LOAD_FONT(I, args.FIRST, result);
         } else {
