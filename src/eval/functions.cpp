@@ -8,6 +8,7 @@
 #include "eval/form_support.h"
 #include "eval/forms.h"
 #include "eval/function_table.h"
+#include "eval/where.h"
 #include "values/errors.h"
 #include "values/interp.h"
 
@@ -92,9 +93,13 @@ template <int N, typename Arguments>
 [[gnu::noinline]] void call_plain(interp& I, FUNCTABLE* entry, Arguments args, CELL& result) {
     if (stack_exhausted(I)) return;
     if constexpr (N == 0) {
+        call_noted noted(I, entry, nullptr, nullptr);
         run_body_of(I, entry, result);
     } else {
-        VARTABLE bound[N];
+        // The function stands beside the bindings for the where-lines of an error.
+        parameter_frame<N> frame;
+        frame.entry = entry;
+        VARTABLE (&bound)[N] = frame.bound;
         // The names are taken first: an argument may redefine the function.
         CELLLIST* par = entry->params.FIRST;
 #pragma GCC unroll 8
@@ -151,7 +156,10 @@ bool has_arity(const CELLLIST* args, int n) {
     const bool macro = entry->macro;
     CELL params = entry->params;
     LOCALVAR* locals = nullptr;
+    call_noted noted(I, entry, p, &locals);
     INITPARAM(I, params.FIRST, p->NEXT, macro, locals);
+    // A count that does not match is this call's own failure.
+    if (!I.EXIT_CODE) [[unlikely]] failed_call(I, p);
     if (I.EXIT_CODE) {
         if (macro) {
             // The expansion is made at every call, by the analysed body, while

@@ -4,6 +4,7 @@
 #include "platform/interrupts.h"
 
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -80,6 +81,11 @@ public:
 
     bool edits_lines() const override { return edits_; }
     bool wants_prompt() const override { return edits_ && at_line_start_; }
+    size_t columns() const override {
+        winsize size{};
+        if (!out_is_tty_ || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
+        return size.ws_col;
+    }
 
     bool read_line(std::string& line) override {
         if (edits_) return read_edited_line(line);

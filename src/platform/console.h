@@ -32,6 +32,8 @@ public:
     // True when lines are edited and the cursor stands at the start of a
     // line: a line read now would be asked for without a prompt.
     virtual bool wants_prompt() const { return false; }
+    // The width of the terminal in characters; 0 when unknown or not a terminal.
+    virtual size_t columns() const { return 0; }
     void set_line_bound(size_t bytes) { line_bound_ = bytes; }
 
 protected:
