@@ -242,6 +242,7 @@ void show_where(interp& I) {
 
 void show_reader_where(interp& I) {
     if (!I.con.edits_lines()) return;
+    I.where.shown = true;  // the place in the text says it all
     std::string line;
     if (I.INPUTFILE == 0) {
         line = "at column " + std::to_string(I.keyboard_pos);

@@ -1,8 +1,11 @@
 // Where an error happened: the calls standing when it was reported, the
-// innermost form that failed and the files being loaded, for the lines
-// shown after its message. Nothing is kept while things go well: a call
-// with parameters is found by its bindings, a call without notes itself,
-// and the failing form is noted on the way out of the failure.
+// form that failed and the files being loaded, for the lines shown after
+// its message. Little is kept while things go well: a call with parameters
+// is found by its bindings, whose frame holds the function beside them; a
+// call without parameters or with markers notes itself. The form is the one
+// a call that failed as a whole noted (its argument count, an undefined
+// function), else the innermost function's body: noting every form on the
+// way out of a failure would cost the evaluator's every step.
 #pragma once
 
 #include <string>
@@ -26,8 +29,8 @@ struct parameter_frame {
 // where_record::capture is set to where the lines are shown.
 void capture_where(interp& I);
 
-// The form that was running failed: the first such form inside the
-// innermost call becomes the record's form. Called on failure paths only.
+// The form failed as a whole: the first such form inside the innermost
+// call becomes the record's form. Called on failure paths only.
 [[gnu::cold, gnu::noinline]] void failed_form(interp& I, const CELL& form);
 // The same for a call known by the node of its head.
 [[gnu::cold, gnu::noinline]] void failed_call(interp& I, CELLLIST* head);
