@@ -128,7 +128,7 @@ template <OPCODES op>
         const int32_t first = x->INTVAL;
         CELL operand;
         b.run(I, b, operand);
-        if (halted(I)) return;
+        if (halted(I)) [[unlikely]] return failed_form(I, b.node->VALUE);
         if (operand.TAG == SYMTYPE::FIXNUM) {
             result.set_fixnum(fixnum_result<op>(first, operand.INTVAL));
             return;
@@ -141,7 +141,7 @@ template <OPCODES op>
         acc = *x;
     } else {
         a.run(I, a, acc);
-        if (halted(I)) return;
+        if (halted(I)) [[unlikely]] return failed_form(I, c.part[0]->node->VALUE);
     }
     if (acc.TAG != SYMTYPE::FIXNUM) {
         compute_rest(I, acc, operands(c.node->VALUE.FIRST->NEXT->NEXT), result, op);
@@ -149,7 +149,7 @@ template <OPCODES op>
     }
     CELL operand;
     b.run(I, b, operand);
-    if (halted(I)) return;
+    if (halted(I)) [[unlikely]] return failed_form(I, b.node->VALUE);
     if (operand.TAG == SYMTYPE::FIXNUM) {
         result.set_fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
         return;
@@ -184,6 +184,8 @@ void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
         }
         arith_fixnum_then<op>(I, c.part[0]->value, result, result);
         if (!halted(I)) return;
+    } else {
+        failed_form(I, c.part[1]->node->VALUE);
     }
     result = static_cast<CELL&&>(caller);
 }
@@ -299,7 +301,7 @@ void run_eq(interp& I, const code& c, CELL& result) {
     const CELL* first = &a.value;
     if (a.kind != code_kind::constant) {
         a.run(I, a, x);
-        if (halted(I)) return;
+        if (halted(I)) [[unlikely]] return failed_form(I, c.part[0]->node->VALUE);
         first = &x;
     }
     CELL scratch;
@@ -325,7 +327,10 @@ void run_cons(interp& I, const code& c, CELL& result) {
         x = *v;
     } else {
         a.run(I, a, x);
-        if (halted(I)) return result.clear();
+        if (halted(I)) [[unlikely]] {
+            failed_form(I, c.part[0]->node->VALUE);
+            return result.clear();
+        }
     }
     CELL scratch;
     const CELL* y = operand_value(I, *c.part[1], scratch);

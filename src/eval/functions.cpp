@@ -110,10 +110,11 @@ template <int N, typename Arguments>
                 const code& c = *args[i];
                 if (const CELL* v = leaf_value(c)) bound[i].value = *v;
                 else if (!offset_value(c, bound[i].value)) c.run(I, c, bound[i].value);
+                if (halted(I)) [[unlikely]] return failed_form(I, c.node->VALUE);  // nothing was bound
             } else {
                 args.eval(I, bound[i].value);
+                if (halted(I)) [[unlikely]] return;  // nothing was bound
             }
-            if (halted(I)) [[unlikely]] return;  // nothing was bound
         }
         bind_in_frame(I, bound);
         run_body_of(I, entry, result);

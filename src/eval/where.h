@@ -2,10 +2,11 @@
 // form that failed and the files being loaded, for the lines shown after
 // its message. Little is kept while things go well: a call with parameters
 // is found by its bindings, whose frame holds the function beside them; a
-// call without parameters or with markers notes itself. The form is the one
-// a call that failed as a whole noted (its argument count, an undefined
-// function), else the innermost function's body: noting every form on the
-// way out of a failure would cost the evaluator's every step.
+// call without parameters or with markers notes itself. The form is noted on
+// the way out, where a routine already looks whether the form it ran failed
+// (a call's argument, an operand, a COND test) or a call failed as a whole;
+// where nothing looks (a form in the tail of a body) it is the innermost
+// function's body: a look after every form would cost the evaluator's every step.
 #pragma once
 
 #include <string>
@@ -29,8 +30,8 @@ struct parameter_frame {
 // where_record::capture is set to where the lines are shown.
 void capture_where(interp& I);
 
-// The form failed as a whole: the first such form inside the innermost
-// call becomes the record's form. Called on failure paths only.
+// The form failed: the first one noted inside the innermost call becomes
+// the record's form. Called on failure paths only.
 [[gnu::cold, gnu::noinline]] void failed_form(interp& I, const CELL& form);
 // The same for a call known by the node of its head.
 [[gnu::cold, gnu::noinline]] void failed_call(interp& I, CELLLIST* head);

@@ -230,7 +230,7 @@ TEST_F(tarvo_program, AnErrorInsideFunctionsOfANestedLoadShowsTheLoadsAndTheCall
               "INNER.LSP:4: Error : Parameter of CAR must be a list\n"
               "  loaded from OUTER.LSP:2\n"
               "  loaded from p.lsp:3\n"
-              "  at (LIST (CAR L) (CAR L))\n"
+              "  at (CAR L)\n"
               "  in (TWICE 5)\n"
               "p.lsp:4: Error : Too many params\n"
               "  in (SQ 1 2)\n");

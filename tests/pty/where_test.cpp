@@ -51,14 +51,22 @@ TEST_F(where, AnErrorShowsTheFormTheCallsAndTheFilesBeingLoaded) {
     write_file("OUTER.LSP", "(SETQ Q 1)\n(LOAD 'INNER.LSP)\n");
     write_file("BAD.LSP", "(SETQ Q 2)\n(LIST 1 '@X)\n");
     const row rows[] = {
-        {"a nested call: the innermost function's body, then each call with its arguments",
+        {"a nested call: the form that failed, then each call with its arguments",
          {"(DEFUN AVG (L) (/ (CAR L) 2))", "(DEFUN TOP (X) (LIST (AVG X)))"},
          "(TOP 5)",
          "?..> ",
          "Error : Parameter of CAR must be a list\r\r\n"
-         "  at (/ (CAR L) 2)\r\r\n"
+         "  at (CAR L)\r\r\n"
          "  in (AVG 5)\r\r\n"
          "  in (TOP 5)\r\r\n"
+         "?..> "},
+        {"an argument of a call inside a function: the argument, not the call",
+         {"(DEFUN SQ (X) (* X X))", "(DEFUN P (X) (+ 1 (SQ (CAR X))))"},
+         "(P 5)",
+         "?..> ",
+         "Error : Parameter of CAR must be a list\r\r\n"
+         "  at (CAR X)\r\r\n"
+         "  in (P 5)\r\r\n"
          "?..> "},
         {"a file loaded by a loaded file: each file and the line of its form",
          {},
@@ -135,7 +143,7 @@ TEST_F(where, ARunawayRecursionShowsEightCallsAndCountsTheRest) {
     std::string block = error_block(s, "?..> ");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(block, m,
-                                  std::regex("^Error : Stack overflow\r\r\n  at \\(\\+ 1 \\(DOWN \\(- N 1\\)\\)\\)\r\r\n"
+                                  std::regex("^Error : Stack overflow\r\r\n  at \\(DOWN \\(- N 1\\)\\)\r\r\n"
                                              "((  in \\(DOWN -[0-9]+\\)\r\r\n){8})  \\.\\.\\. ([0-9,]+) more\r\r\n\\?\\.\\.> $")))
         << block;
     // Innermost first: the arguments count down from the caller to the callee.
