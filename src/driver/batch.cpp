@@ -104,8 +104,10 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
             // As at the prompt: a form the reader refuses is skipped by one
             // character; the output of each form reaches the files as it ends.
             step_outcome step = read_eval_print(I, true);
-            if (step == step_outcome::unreadable || step == step_outcome::failed) status = batch_form_failed;
-            if (step == step_outcome::unreadable || step == step_outcome::failed) write_calls(I, write_error);
+            if (step == step_outcome::unreadable || step == step_outcome::failed) {
+                status = batch_form_failed;
+                write_calls(I, write_error);
+            }
         }
         if (file.failed()) {
             write_error("tarvo: " + source.name + " cannot be read: " + file.error_text() + "\n");

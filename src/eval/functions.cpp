@@ -159,7 +159,7 @@ bool has_arity(const CELLLIST* args, int n) {
     LOCALVAR* locals = nullptr;
     call_noted noted(I, entry, p, &locals);
     INITPARAM(I, params.FIRST, p->NEXT, macro, locals);
-    // A count that does not match is this call's own failure.
+    // A failure while binding (a count that does not match) is the call's own.
     if (!I.EXIT_CODE) [[unlikely]] failed_call(I, p);
     if (I.EXIT_CODE) {
         if (macro) {
