@@ -153,8 +153,7 @@ void COMPUTE(interp& I, operands args, CELL& result, OPCODES op) {
         return;
     }
     CELL acc;
-    args.eval(I, acc);
-    if (halted(I)) return;
+    if (!args.evaluated(I, acc)) return;
     compute_rest(I, acc, args.rest(), result, op);
 }
 
@@ -166,8 +165,7 @@ void compute_rest(interp& I, CELL& acc, operands rest, CELL& result, OPCODES op)
     CELL operand;
     for (operands p = rest; p; p = p.rest()) {
         operand.clear();  // an argument that yields nothing is no number
-        p.eval(I, operand);
-        if (halted(I)) return;
+        if (!p.evaluated(I, operand)) return;
         if (!compute_step(I, acc, operand, op)) return;
     }
     result = std::move(acc);

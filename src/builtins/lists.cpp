@@ -59,8 +59,7 @@ void MAKE_LIST(interp& I, operands args, CELL& result) {
     CELLLIST* head = n ? new_nodes(n) : nullptr;
     CELLLIST* node = head;
     for (operands p = args; p; p = p.rest(), node = node->NEXT) {
-        p.eval(I, node->VALUE);
-        if (halted(I)) {
+        if (!p.evaluated(I, node->VALUE)) {
             release(head);
             return;
         }

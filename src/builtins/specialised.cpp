@@ -2,6 +2,7 @@
 
 #include "builtins/builtins.h"
 #include "eval/eval.h"
+#include "eval/where.h"
 #include "values/fixnum_rules.h"
 #include "values/interp.h"
 
@@ -29,7 +30,7 @@ template <OPCODES op>
         const int32_t first = x->INTVAL;
         CELL operand;
         b.run(I, b, operand);
-        if (halted(I)) return;
+        if (halted(I)) [[unlikely]] return failed_form(I, b.node->VALUE);
         if (operand.TAG == SYMTYPE::FIXNUM) {
             result.set_fixnum(fixnum_result<op>(first, operand.INTVAL));
             return;
@@ -42,7 +43,7 @@ template <OPCODES op>
         acc = *x;
     } else {
         a.run(I, a, acc);
-        if (halted(I)) return;
+        if (halted(I)) [[unlikely]] return failed_form(I, c.part[0]->node->VALUE);
     }
     if (acc.TAG != SYMTYPE::FIXNUM) {
         compute_rest(I, acc, operands(c.node->VALUE.FIRST->NEXT->NEXT), result, op);
@@ -50,7 +51,7 @@ template <OPCODES op>
     }
     CELL operand;
     b.run(I, b, operand);
-    if (halted(I)) return;
+    if (halted(I)) [[unlikely]] return failed_form(I, b.node->VALUE);
     if (operand.TAG == SYMTYPE::FIXNUM) {
         result.set_fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
         return;
@@ -85,6 +86,8 @@ void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
         }
         arith_fixnum_then<op>(I, c.part[0]->value, result, result);
         if (!halted(I)) return;
+    } else {
+        failed_form(I, c.part[1]->node->VALUE);
     }
     result = static_cast<CELL&&>(caller);
 }
@@ -124,7 +127,7 @@ void run_eq(interp& I, const code& c, CELL& result) {
     const CELL* first = &a.value;
     if (a.kind != code_kind::constant) {
         a.run(I, a, x);
-        if (halted(I)) return;
+        if (halted(I)) [[unlikely]] return failed_form(I, c.part[0]->node->VALUE);
         first = &x;
     }
     CELL scratch;
@@ -150,7 +153,10 @@ void run_cons(interp& I, const code& c, CELL& result) {
         x = *v;
     } else {
         a.run(I, a, x);
-        if (halted(I)) return result.clear();
+        if (halted(I)) [[unlikely]] {
+            failed_form(I, c.part[0]->node->VALUE);
+            return result.clear();
+        }
     }
     CELL scratch;
     const CELL* y = operand_value(I, *c.part[1], scratch);

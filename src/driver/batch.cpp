@@ -2,6 +2,7 @@
 
 #include "driver/session.h"
 #include "eval/eval.h"
+#include "eval/where.h"
 #include "persist/persist.h"
 #include "platform/interrupts.h"
 #include "reader/reader.h"
@@ -23,6 +24,18 @@ bool open_source(text_file& file, const batch_source& source) {
     return file.open_read();
 }
 
+// After a failed form: the form and the calls of its error, when it
+// happened inside a function.
+void write_calls(interp& I, const std::function<void(std::string_view)>& write_error) {
+    where_record& w = I.where;
+    if (w.shown) return;  // a THROW that escaped, or said already
+    w.shown = true;
+    if (w.calls.empty()) return;
+    std::string text;
+    for (const std::string& line : where_lines(w, false)) text += "  " + line + "\n";
+    write_error(text);
+}
+
 }  // namespace
 
 int run_batch(interp& I, batch_screen& screen, const batch_source& source,
@@ -37,13 +50,23 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
     }
 
     std::string where = std::string(start_up_library) + ": ";
+    std::string program_at;  // the program's file and the line of its form running
     I.error_report = [&](std::string_view msg) {
-        std::string line = where;
+        // In a file the program loads: that file and line, then each LOAD's own.
+        const bool loaded = !program_at.empty() && !I.loads.empty();
+        const load_level* inner = loaded ? &I.loads.back() : nullptr;
+        std::string line = inner ? inner->name + ":" + std::to_string(inner->form_line) + ": " : where;
         line += "Error : ";
         line += msg;
         line += '\n';
+        if (inner) {
+            for (size_t i = I.loads.size() - 1; i-- > 0;)
+                line += "  loaded from " + I.loads[i].name + ":" + std::to_string(I.loads[i].form_line) + "\n";
+            line += "  loaded from " + program_at + "\n";
+        }
         write_error(line);
     };
+    I.where.capture = capture_where;
 
     // The start-up library, as a fresh session loads it, but out of sight.
     reset_globals(I);
@@ -76,11 +99,15 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
                 GETCHAR(I);
                 continue;
             }
-            where = source.name + ":" + std::to_string(look_line(I)) + ": ";
+            program_at = source.name + ":" + std::to_string(look_line(I));
+            where = program_at + ": ";
             // As at the prompt: a form the reader refuses is skipped by one
             // character; the output of each form reaches the files as it ends.
             step_outcome step = read_eval_print(I, true);
-            if (step == step_outcome::unreadable || step == step_outcome::failed) status = batch_form_failed;
+            if (step == step_outcome::unreadable || step == step_outcome::failed) {
+                status = batch_form_failed;
+                write_calls(I, write_error);
+            }
         }
         if (file.failed()) {
             write_error("tarvo: " + source.name + " cannot be read: " + file.error_text() + "\n");
@@ -90,11 +117,13 @@ int run_batch(interp& I, batch_screen& screen, const batch_source& source,
     }
     // After REFRESH the saved image stands as written, and the exit is its 10.
     if (!I.session_saved) {
+        program_at.clear();
         where = source.name + ": ";
         end_session_streams(I);
         if (I.exit_status != 0) status = batch_form_failed;
     }
     I.error_report = nullptr;
+    I.where.capture = nullptr;
     I.EXIT_CODE = true;
     screen.flush();
     unwatch_stack_limit();

@@ -5,6 +5,7 @@
 #include "driver/completion.h"
 #include "eval/eval.h"
 #include "eval/forms.h"
+#include "eval/where.h"
 #include "persist/persist.h"
 #include "platform/interrupts.h"
 #include "printer/printer.h"
@@ -78,6 +79,8 @@ void reset_session_state(interp& I) {
 
 int run_session(interp& I) {
     offer_completion(I);
+    // At a terminal an error says where it happened.
+    if (I.con.edits_lines()) I.where.capture = capture_where;
     watch_stack_limit(&I.stack_limit, I.stack_limit.load());
     INIT(I);
     // SIGTERM and SIGHUP end the session as QUIT would: CLOSEALL puts every

@@ -4,6 +4,7 @@
 #include "eval/form_support.h"
 #include "eval/forms.h"
 #include "eval/function_table.h"
+#include "eval/where.h"
 #include "values/errors.h"
 #include "values/interp.h"
 
@@ -98,6 +99,7 @@ void run_if_relation(interp& I, const code& c, CELL& result) {
 // Macros, other parameter lists, undefined names.
 [[gnu::noinline]] void call_general(interp& I, const code& c, CELL& result) {
     if (!stack_exhausted(I)) EVAL_FUNC(I, c.node->VALUE.FIRST, result);
+    if (!I.EXIT_CODE) [[unlikely]] failed_form(I, c.node->VALUE);
 }
 
 // A tail call either way, so deep recursion adds no frame here; the call

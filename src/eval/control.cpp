@@ -1,6 +1,7 @@
 // The conditionals IF and COND.
 #include "eval/form_support.h"
 #include "eval/forms.h"
+#include "eval/where.h"
 #include "values/errors.h"
 #include "values/interp.h"
 
@@ -82,7 +83,7 @@ void cond_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) 
         const operands test(clause->VALUE.FIRST, codes);
         CELL value;
         test.eval(I, value);
-        if (halted(I)) return;
+        if (halted(I)) [[unlikely]] return failed_form(I, test.form());
         if (ISFALSE(value)) continue;
         // A clause holding only its test yields the test's value.
         if (test.has_rest()) test.rest().eval(I, result);

@@ -5,6 +5,7 @@
 
 #include "eval/compiled.h"
 #include "eval/operands.h"
+#include "eval/where.h"
 #include "values/interp.h"
 
 namespace tarvo {
@@ -79,6 +80,15 @@ inline void operands::eval(interp& I, CELL& result) const {
     }
 }
 
+inline bool operands::evaluated(interp& I, CELL& result) const {
+    eval(I, result);
+    if (halted(I)) [[unlikely]] {
+        failed_form(I, form());
+        return false;
+    }
+    return true;
+}
+
 inline const CELL* operands::value(interp& I, CELL& scratch) const {
     if (halted(I)) return nullptr;
     if (codes_) {
@@ -89,7 +99,11 @@ inline const CELL* operands::value(interp& I, CELL& scratch) const {
         if (f.TAG == SYMTYPE::ID && f.SYM->binding) return &f.SYM->binding->value;
     }
     eval(I, scratch);
-    return halted(I) ? nullptr : &scratch;
+    if (halted(I)) [[unlikely]] {
+        failed_form(I, form());
+        return nullptr;
+    }
+    return &scratch;
 }
 
 void QUOTE(interp& I, CELLLIST* args, CELL& result);

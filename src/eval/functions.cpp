@@ -8,6 +8,7 @@
 #include "eval/form_support.h"
 #include "eval/forms.h"
 #include "eval/function_table.h"
+#include "eval/where.h"
 #include "values/errors.h"
 #include "values/interp.h"
 
@@ -92,9 +93,13 @@ template <int N, typename Arguments>
 [[gnu::noinline]] void call_plain(interp& I, FUNCTABLE* entry, Arguments args, CELL& result) {
     if (stack_exhausted(I)) return;
     if constexpr (N == 0) {
+        call_noted noted(I, entry, nullptr, nullptr);
         run_body_of(I, entry, result);
     } else {
-        VARTABLE bound[N];
+        // The function stands beside the bindings for the where-lines of an error.
+        parameter_frame<N> frame;
+        frame.entry = entry;
+        VARTABLE (&bound)[N] = frame.bound;
         // The names are taken first: an argument may redefine the function.
         CELLLIST* par = entry->params.FIRST;
 #pragma GCC unroll 8
@@ -105,10 +110,11 @@ template <int N, typename Arguments>
                 const code& c = *args[i];
                 if (const CELL* v = leaf_value(c)) bound[i].value = *v;
                 else if (!offset_value(c, bound[i].value)) c.run(I, c, bound[i].value);
+                if (halted(I)) [[unlikely]] return failed_form(I, c.node->VALUE);  // nothing was bound
             } else {
                 args.eval(I, bound[i].value);
+                if (halted(I)) [[unlikely]] return;  // nothing was bound
             }
-            if (halted(I)) [[unlikely]] return;  // nothing was bound
         }
         bind_in_frame(I, bound);
         run_body_of(I, entry, result);
@@ -151,7 +157,10 @@ bool has_arity(const CELLLIST* args, int n) {
     const bool macro = entry->macro;
     CELL params = entry->params;
     LOCALVAR* locals = nullptr;
+    call_noted noted(I, entry, p, &locals);
     INITPARAM(I, params.FIRST, p->NEXT, macro, locals);
+    // A failure while binding (a count that does not match) is the call's own.
+    if (!I.EXIT_CODE) [[unlikely]] failed_call(I, p);
     if (I.EXIT_CODE) {
         if (macro) {
             // The expansion is made at every call, by the analysed body, while

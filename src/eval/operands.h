@@ -27,6 +27,9 @@ public:
     bool has_rest() const { return forms_->NEXT != nullptr; }
     // Evaluates this operand into result (defined with EVAL, in eval/eval.h).
     inline void eval(interp& I, CELL& result) const;
+    // The same; false when that failed, the operand then noted as the form
+    // that failed.
+    inline bool evaluated(interp& I, CELL& result) const;
     // The operand's value: read in place where it is a constant or a bound
     // variable, else evaluated into scratch; null when that failed. The place
     // holds the value only until the next evaluation: read it for the last

@@ -100,7 +100,6 @@ public:
 
     bool edits_lines() const override { return edits_; }
     bool wants_prompt() const override { return edits_ && at_line_start_; }
-
     bool read_line(std::string& line) override {
         if (edits_) return read_edited_line(line);
         flush();

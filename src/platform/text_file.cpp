@@ -82,6 +82,13 @@ size_t text_file::line_ends_read() {
     return line_ends_before_buffer_ + counted_line_ends_;
 }
 
+size_t text_file::last_column() const {
+    if (!buf_ || pos_ == 0) return 0;
+    size_t start = pos_ - 1;
+    while (start > 0 && buf_[start - 1] != '\n') --start;
+    return pos_ - start;
+}
+
 bool text_file::open_read() { return open_with(O_RDONLY, false); }
 bool text_file::open_write() { return open_with(O_WRONLY | O_CREAT | O_TRUNC, true); }
 bool text_file::open_write_regular() {

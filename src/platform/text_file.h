@@ -60,6 +60,9 @@ public:
     // Line ends (LF) among the bytes read so far: the line of the byte that
     // read_char gave last is this count plus one, unless that byte was the LF.
     size_t line_ends_read();
+    // The column (from 1) of the byte read_char gave last, counted within
+    // the buffer it stands in; 0 before the first byte.
+    size_t last_column() const;
 
     // False on a write failure. A text that fits in the buffer is copied
     // there inline: the output operators call this once per line.

@@ -51,8 +51,10 @@ void LOADFILE(interp& I, std::string_view name, CELL& result, bool verbose) {
         if (!quiet) report_file_error(I, "open", name, file);
         return;
     }
+    I.loads.push_back({std::string(name), 0});
     GETCHAR(I);
     while (more_to_load(I, file)) READ_EVAL_PRINT(I);
+    I.loads.pop_back();
     if (file.failed() && I.EXIT_CODE) report_file_error(I, "read", name, file);
     if (I.EXIT_CODE && !I.THROWN && verbose) {
         std::string line(name);

@@ -1,6 +1,7 @@
 #include "streams/read_eval_print.h"
 
 #include "eval/eval.h"
+#include "eval/where.h"
 #include "printer/printer.h"
 #include "reader/prompt.h"
 #include "reader/reader.h"
@@ -35,6 +36,12 @@ step_outcome read_eval_print(interp& I, bool top_level) {
         I.STOP = true;
         return step_outcome::no_form;
     }
+    // A form of a file LOAD runs: the line it starts on, for an error's
+    // where-lines (the reader would skip the same blanks and comments).
+    if (!top_level && I.EXIT_CODE && I.INPUTFILE < 0 && !I.loads.empty()) {
+        skip_to_form(I);
+        I.loads.back().form_line = look_line(I);
+    }
     // The form is owned here: a LOAD inside it runs nested steps of its own.
     node_ref code(SCAN(I));
     // A run of a file reports its errors elsewhere and shows no markers.
@@ -43,7 +50,10 @@ step_outcome read_eval_print(interp& I, bool top_level) {
             write_prompt(I, "\r\n");
             return step_outcome::no_form;
         }
-        if (!I.error_report) I.con.write(" ? > ");
+        if (!I.error_report) {
+            show_reader_where(I);
+            I.con.write(" ? > ");
+        }
         GETCHAR(I);
         return step_outcome::unreadable;
     }
@@ -56,7 +66,10 @@ step_outcome read_eval_print(interp& I, bool top_level) {
     if (!I.EXIT_CODE) {
         // A READ of the keyboard abandoned by Ctrl-C fails as any evaluation does.
         take_abandoned_typing(I);
-        if (!I.error_report) I.con.write("?..> ");
+        if (!I.error_report) {
+            show_where(I);
+            I.con.write("?..> ");
+        }
         return step_outcome::failed;
     }
     remember_result(I);

@@ -20,6 +20,8 @@ void WRITEERROR(interp& I, std::string_view msg) {
 
 void ERROR(interp& I, std::string_view msg) {
     WRITEERROR(I, msg);
+    // The first error of a step: its calls are gathered before they return.
+    if (I.EXIT_CODE && I.where.capture) I.where.capture(I);
     I.EXIT_CODE = false;
 }
 

@@ -18,10 +18,42 @@
 
 namespace tarvo {
 
+struct interp;
 struct CATCHENTRY;  // an active CATCH tag
 struct VARTABLE;
 struct LOCALVAR;
 struct FUNCTABLE;  // a user function or macro
+
+// A file LOAD is running, and the line where its form being run starts.
+struct load_level {
+    std::string name;
+    size_t form_line = 0;
+};
+
+// A call of a user function that notes itself while it runs (the calls
+// with parameters of their own are found by their bindings instead).
+struct call_note {
+    call_note* below;
+    FUNCTABLE* entry;
+    CELLLIST* head;           // the name's node of the call as written, or null
+    LOCALVAR* const* locals;  // the bindings the call made, or null
+};
+
+// Where the first error of a top-level step happened, for the lines shown
+// after its message: gathered while the frames stand, as text.
+struct where_record {
+    // Gathers the calls; null where nobody shows the lines.
+    void (*capture)(interp& I) = nullptr;
+    std::string form;                // the innermost form known to have failed
+    std::string body;                // else the innermost call's body
+    bool form_settled = false;       // form is final (found, or past the innermost call)
+    const void* innermost = nullptr; // the innermost call's bindings or note
+    bool innermost_noted = false;    // innermost is a call_note
+    std::vector<std::string> calls;  // innermost first
+    size_t more_calls = 0;           // calls left out of calls
+    std::vector<load_level> loads;   // the files being loaded, outermost first
+    bool shown = false;
+};
 
 // The symbols TYPE-OF answers with, indexed by type.
 std::array<symbol*, type_count> make_type_of_symbols(symbol_table& symbols);
@@ -78,6 +110,7 @@ struct interp {
     // yields the end of input until the session takes that.
     bool typing_abandoned = false;
     int list_end_reports = 0;  // how many unfinished lists of this form said ")" Expected
+    std::vector<load_level> loads;  // the files LOAD is running, outermost first
 
     // Evaluator
     bool THROWN = false;
@@ -85,6 +118,8 @@ struct interp {
     CATCHENTRY* GLOBALRESULT = nullptr;
     VARTABLE* GLOBALVAR = nullptr;
     FUNCTABLE* FUNCTAB = nullptr;
+    call_note* calls = nullptr;  // the innermost noted call
+    where_record where;
     // Evaluation stops with an error below this address. A Ctrl-C or the
     // memory bound raises it to the top for one check (platform/interrupts.h).
     std::atomic<uintptr_t> stack_limit{0};

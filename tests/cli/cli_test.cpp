@@ -203,13 +203,37 @@ TEST_F(tarvo_program, TheEndOfARunRecordsTheOpenStreamsAsASessionDoes) {
     EXPECT_EQ(read_file(dir / "temp" / "$filename.dat").rfind("out.txt\r\n", 0), 0u);
 }
 
-TEST_F(tarvo_program, AnErrorInALoadedFileIsShownAtTheLoadWithoutMarkers) {
+TEST_F(tarvo_program, AnErrorInALoadedFileIsShownAtItsLineAndEachLoadBelowWithoutMarkers) {
     write_file(dir / "part.lsp", "(PRINT 'PART)\n(CAR 1)\n(PRINT 'NOT-REACHED)\n");
     write_file(dir / "p.lsp", "(PRINT 'START)\n(LOAD 'part.lsp)\n(PRINT 'END)\n");
     run_result r = run({"p.lsp"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.out, "START\r\nPART\r\nEND\r\n");
-    EXPECT_EQ(r.err, "p.lsp:2: Error : Parameter of CAR must be a list\n");
+    EXPECT_EQ(r.err, "PART.LSP:2: Error : Parameter of CAR must be a list\n  loaded from p.lsp:2\n");
+}
+
+// Two files deep, inside functions: the file and line of the failing form,
+// each LOAD's own, then the calls that stood, innermost first.
+TEST_F(tarvo_program, AnErrorInsideFunctionsOfANestedLoadShowsTheLoadsAndTheCalls) {
+    write_file(dir / "inner.lsp",
+               "(DEFUN SQ (X) (* X X))\n"
+               "(DEFUN TWICE (L) (LIST (CAR L) (CAR L)))\n"
+               "\n"
+               "(TWICE 5)\n"
+               "(SQ)\n");
+    write_file(dir / "outer.lsp", "(SETQ A 1)\n(LOAD 'inner.lsp)\n");
+    write_file(dir / "p.lsp", "(PRINT 'START)\n\n(LOAD 'outer.lsp)\n(SQ 1 2)\n");
+    run_result r = run({"p.lsp"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "START\r\n");
+    EXPECT_EQ(r.err,
+              "INNER.LSP:4: Error : Parameter of CAR must be a list\n"
+              "  loaded from OUTER.LSP:2\n"
+              "  loaded from p.lsp:3\n"
+              "  at (CAR L)\n"
+              "  in (TWICE 5)\n"
+              "p.lsp:4: Error : Too many params\n"
+              "  in (SQ 1 2)\n");
 }
 
 }  // namespace

@@ -42,11 +42,11 @@ work_folder::~work_folder() {
 }
 
 pty_session::pty_session(const fs::path& dir, std::vector<std::pair<std::string, std::string>> env,
-                         const std::string& name) {
+                         const std::string& name, unsigned short columns) {
     std::string program = build_program(name).string();
     winsize size{};
     size.ws_row = 40;
-    size.ws_col = 200;
+    size.ws_col = columns;
     pid_ = forkpty(&fd_, nullptr, nullptr, &size);
     if (pid_ == 0) {
         if (chdir(dir.c_str()) != 0) _exit(126);
@@ -79,8 +79,20 @@ bool pty_session::wait_until_editing() {
     }
 }
 
+bool pty_session::wait_until_running() {
+    auto give_up = std::chrono::steady_clock::now() + guard_time;
+    for (;;) {
+        termios modes{};
+        if (tcgetattr(fd_, &modes) == 0 && (modes.c_lflag & ICANON) != 0) return true;
+        if (std::chrono::steady_clock::now() > give_up || !pump(10)) return false;
+    }
+}
+
 void pty_session::type(std::string_view keys) {
-    if (!wait_until_editing()) return;
+    if (wait_until_editing()) press(keys);
+}
+
+void pty_session::press(std::string_view keys) {
     while (!keys.empty() && fd_ >= 0) {
         ssize_t n = write(fd_, keys.data(), keys.size());
         if (n < 0 && errno == EINTR) continue;

@@ -34,10 +34,10 @@ private:
 class pty_session {
 public:
     // Starts build/tarvo (or another program of the build folder, such as
-    // tarvo-session) in dir on a new terminal, with the given environment
-    // variables set (HOME is dir unless given).
+    // tarvo-session) in dir on a new terminal of the given width, with the
+    // given environment variables set (HOME is dir unless given).
     pty_session(const std::filesystem::path& dir, std::vector<std::pair<std::string, std::string>> env,
-                const std::string& program = "tarvo");
+                const std::string& program = "tarvo", unsigned short columns = 200);
     ~pty_session();
     pty_session(const pty_session&) = delete;
     pty_session& operator=(const pty_session&) = delete;
@@ -46,6 +46,12 @@ public:
     // that came earlier would meet the kernel's own line editing, which the
     // editor leaves in place between lines.
     void type(std::string_view keys);
+    // Writes the keys at once, whoever reads the terminal: a Ctrl-C while a
+    // form runs reaches the session as the terminal's interrupt signal.
+    void press(std::string_view keys);
+    // Waits until the editor has handed its line over and given the terminal
+    // back (a form typed runs). False at the end or after the guard time.
+    bool wait_until_running();
     // Waits until text appears in the output after what earlier waits
     // matched. False when the session ends or a generous guard time passes
     // without it (a hang, not a slow machine).
