@@ -12,6 +12,7 @@
 #include "feeder.h"
 #include "platform/code_page.h"
 #include "platform/dos_codes.h"
+#include "platform/fd_io.h"
 #include "process.h"
 #include "xkeyb.h"
 
@@ -21,25 +22,11 @@ namespace {
 
 constexpr const char* script_path = ".\\temp\\script.bat";
 
-void write_screen(const std::string& line) {
-    size_t done = 0;
-    while (done < line.size()) {
-        ssize_t n = ::write(STDOUT_FILENO, line.data() + done, line.size() - done);
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-}
+void write_screen(const std::string& line) { tarvo::write_fully(STDOUT_FILENO, line); }
 
 void report_line_end() { write_screen("\r\n"); }
 
-void write_error(const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-}
+void write_error(const std::string& text) { tarvo::write_fully(STDERR_FILENO, text); }
 
 // The whole of a small file; empty when it cannot be read.
 void read_file(const std::string& path, std::string& content) {
