@@ -84,6 +84,22 @@ inline void run_body_of(interp& I, FUNCTABLE* entry, CELL& result) {
     release(body);
 }
 
+[[gnu::noinline]] void run_body_noting_failure(interp& I, FUNCTABLE* entry, CELL& result) {
+    char frame;  // where this call stands on the machine stack
+    run_body_of(I, entry, result);
+    if (!I.EXIT_CODE) [[unlikely]] unwound_call(I, entry, &frame);
+}
+
+// The body of a call without parameters. A body that is a leaf is read in
+// place and cannot fail; any other joins the where-lines as an error passes.
+inline void run_body_without_parameters(interp& I, FUNCTABLE* entry, CELL& result) {
+    if (const CELL* v = leaf_value(*entry->compiled->root)) {
+        result = *v;
+        return;
+    }
+    run_body_noting_failure(I, entry, result);
+}
+
 // A call of a function whose parameters are N plain names, with as many
 // arguments: what INITPARAM would do, without its general bookkeeping.
 // Kept small: deep recursion runs through this frame. The binding records
@@ -93,8 +109,7 @@ template <int N, typename Arguments>
 [[gnu::noinline]] void call_plain(interp& I, FUNCTABLE* entry, Arguments args, CELL& result) {
     if (stack_exhausted(I)) return;
     if constexpr (N == 0) {
-        call_noted noted(I, entry, nullptr, nullptr);
-        run_body_of(I, entry, result);
+        run_body_without_parameters(I, entry, result);
     } else {
         // The function stands beside the bindings for the where-lines of an error.
         parameter_frame<N> frame;

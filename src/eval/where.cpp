@@ -150,6 +150,7 @@ void capture_where(interp& I) {
     w.innermost = nullptr;
     w.innermost_noted = false;
     w.calls.clear();
+    w.call_at.clear();
     w.more_calls = 0;
     w.loads = I.loads;
     w.shown = false;
@@ -169,8 +170,41 @@ void capture_where(interp& I) {
     w.body = printed_form(innermost.entry->body);
     if (w.body.size() > longest_call) w.body.resize(longest_call);
     const size_t shown = std::min(calls.size(), max_where_calls);
-    for (size_t i = 0; i < shown; ++i) w.calls.push_back(call_text(I, calls[i]));
+    for (size_t i = 0; i < shown; ++i) {
+        w.calls.push_back(call_text(I, calls[i]));
+        w.call_at.push_back(calls[i].at);
+    }
     w.more_calls = calls.size() - shown;
+}
+
+void unwound_call(interp& I, FUNCTABLE* entry, const void* frame) {
+    where_record& w = I.where;
+    if (!w.capture || w.shown || I.EXIT_CODE || entry->name->function != entry) return;
+    const uintptr_t at = address(frame);
+    const size_t i = static_cast<size_t>(std::upper_bound(w.call_at.begin(), w.call_at.end(), at) - w.call_at.begin());
+    if (i >= max_where_calls) {
+        ++w.more_calls;
+        return;
+    }
+    std::string text = "(";
+    text += entry->name->name->view();
+    text += ')';
+    w.calls.insert(w.calls.begin() + static_cast<std::ptrdiff_t>(i), std::move(text));
+    w.call_at.insert(w.call_at.begin() + static_cast<std::ptrdiff_t>(i), at);
+    if (w.calls.size() > max_where_calls) {
+        w.calls.pop_back();
+        w.call_at.pop_back();
+        ++w.more_calls;
+    }
+    if (i == 0) {
+        // The innermost call after all: a form noted from here on lies
+        // outside it, and where none was found inside, its body stands.
+        w.form_settled = true;
+        if (w.form.empty()) {
+            w.body = printed_form(entry->body);
+            if (w.body.size() > longest_call) w.body.resize(longest_call);
+        }
+    }
 }
 
 void failed_form(interp& I, const CELL& form) {

@@ -35,6 +35,10 @@ void capture_where(interp& I);
 [[gnu::cold, gnu::noinline]] void failed_form(interp& I, const CELL& form);
 // The same for a call known by the node of its head.
 [[gnu::cold, gnu::noinline]] void failed_call(interp& I, CELLLIST* head);
+// A call without parameters that the error passes on its way out, standing
+// at frame: it joins the calls in its place. Such a call keeps no note while
+// it runs (a zero-argument call is the cheapest there is).
+[[gnu::cold, gnu::noinline]] void unwound_call(interp& I, FUNCTABLE* entry, const void* frame);
 
 // A call that notes itself for as long as it runs.
 class call_noted {

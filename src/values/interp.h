@@ -50,6 +50,7 @@ struct where_record {
     const void* innermost = nullptr; // the innermost call's bindings or note
     bool innermost_noted = false;    // innermost is a call_note
     std::vector<std::string> calls;  // innermost first
+    std::vector<uintptr_t> call_at;  // where each of calls stands on the machine stack
     size_t more_calls = 0;           // calls left out of calls
     std::vector<load_level> loads;   // the files being loaded, outermost first
     bool shown = false;

@@ -79,6 +79,16 @@ TEST_F(where, AnErrorShowsTheFormTheCallsAndTheFilesBeingLoaded) {
          "  file INNER.LSP line 4\r\r\n"
          "  loaded from OUTER.LSP line 2\r\r\n"
          "?..> ?..> ?..> "},
+        {"a call without arguments stands in its place among the others",
+         {"(DEFUN C (Y) (CAR Y))", "(DEFUN B () (C 5))", "(DEFUN A (X) (LIST (B) X))"},
+         "(A 1)",
+         "?..> ",
+         "Error : Parameter of CAR must be a list\r\r\n"
+         "  at (CAR Y)\r\r\n"
+         "  in (C 5)\r\r\n"
+         "  in (B)\r\r\n"
+         "  in (A 1)\r\r\n"
+         "?..> "},
         {"too few arguments name the function",
          {"(DEFUN SQ (X) (* X X))"},
          "(SQ)",
@@ -157,6 +167,27 @@ TEST_F(where, ARunawayRecursionShowsEightCallsAndCountsTheRest) {
     // Thousands are grouped, and the count is the rest of the recursion.
     std::string count = m[3];
     EXPECT_TRUE(std::regex_match(count, std::regex("[0-9]{1,3}(,[0-9]{3})+"))) << count;
+    count.erase(std::remove(count.begin(), count.end(), ','), count.end());
+    EXPECT_GT(std::stol(count), 10000);
+    s.type("(QUIT)\r");
+    EXPECT_EQ(s.wait_exit(), 0);
+}
+
+// The same through a function without parameters.
+TEST_F(where, ARunawayRecursionWithoutArgumentsCountsTheRestToo) {
+    pty_session s(dir.path(), env);
+    ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();
+    s.type("(DEFUN DEEPER () (LIST (DEEPER)))\r");
+    ASSERT_TRUE(s.wait_for("[2]> ")) << s.shown();
+    s.type("(DEEPER)\r");
+    ASSERT_TRUE(s.wait_for("?..> ")) << s.shown();
+    std::string block = error_block(s, "?..> ");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(block, m,
+                                  std::regex("^Error : Stack overflow\r\r\n(  at \\(DEEPER\\)\r\r\n)?"
+                                             "(  in \\(DEEPER\\)\r\r\n){8}  \\.\\.\\. ([0-9,]+) more\r\r\n\\?\\.\\.> $")))
+        << block;
+    std::string count = m[3];
     count.erase(std::remove(count.begin(), count.end(), ','), count.end());
     EXPECT_GT(std::stol(count), 10000);
     s.type("(QUIT)\r");
