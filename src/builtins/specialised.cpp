@@ -21,7 +21,7 @@ template <OPCODES op>
 }
 
 template <OPCODES op>
-[[gnu::noinline]] void arith_general(interp& I, const code& c, CELL& result) {
+inline void arith_steps(interp& I, const code& c, CELL& result) {
     const code& a = *c.part[0];
     const code& b = *c.part[1];
     const CELL* x = leaf_value(a);
@@ -59,6 +59,13 @@ template <OPCODES op>
     if (compute_step(I, acc, operand, op)) result = std::move(acc);
 }
 
+// The same, and a failure of its own is the form the where-lines name.
+template <OPCODES op>
+[[gnu::noinline]] void arith_general(interp& I, const code& c, CELL& result) {
+    arith_steps<op>(I, c, result);
+    if (!I.EXIT_CODE) [[unlikely]] failed_form(I, c.node->VALUE);
+}
+
 // (op VAR k) with k a FIXNUM constant, such as (- N 1).
 template <OPCODES op>
 void run_arith_variable_fixnum(interp& I, const code& c, CELL& result) {
@@ -86,6 +93,7 @@ void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
         }
         arith_fixnum_then<op>(I, c.part[0]->value, result, result);
         if (!halted(I)) return;
+        if (!I.EXIT_CODE) failed_form(I, c.node->VALUE);
     } else {
         failed_form(I, c.part[1]->node->VALUE);
     }
@@ -107,8 +115,12 @@ void run_arith(interp& I, const code& c, CELL& result) {
 // way (reading a leaf again changes nothing).
 void run_relation(interp& I, const code& c, CELL& result) {
     bool holds;
-    if (leaf_relation(c, holds)) result = CELL::truth(holds);
-    else EVAL(I, c.node, result);
+    if (leaf_relation(c, holds)) {
+        result = CELL::truth(holds);
+        return;
+    }
+    EVAL(I, c.node, result);
+    if (!I.EXIT_CODE) [[unlikely]] failed_form(I, c.node->VALUE);
 }
 
 // The value of an operand: read in place when it is a leaf, else run into
@@ -162,7 +174,10 @@ void run_cons(interp& I, const code& c, CELL& result) {
     const CELL* y = operand_value(I, *c.part[1], scratch);
     if (!y || y->TAG != SYMTYPE::LST) [[unlikely]] {
         result.clear();
-        if (y) cons_needs_list(I);
+        if (y) {
+            cons_needs_list(I);
+            failed_form(I, c.node->VALUE);
+        }
         return;
     }
     cons_of(I, x, *y, result);

@@ -89,6 +89,22 @@ TEST_F(where, AnErrorShowsTheFormTheCallsAndTheFilesBeingLoaded) {
          "  in (B)\r\r\n"
          "  in (A 1)\r\r\n"
          "?..> "},
+        {"a failing form in the tail of a body: the form, not the body",
+         {"(DEFUN G (X) (IF X (+ X 1) 0))"},
+         "(G 'A)",
+         "?..> ",
+         "Error : Numeric type for + Expected\r\r\n"
+         "  at (+ X 1)\r\r\n"
+         "  in (G A)\r\r\n"
+         "?..> "},
+        {"a CONS onto a number in the tail of a body",
+         {"(DEFUN H (X) (IF X (CONS 1 X) 0))"},
+         "(H 2)",
+         "?..> ",
+         "Error : Second parameter of CONS must be list\r\r\n"
+         "  at (CONS 1 X)\r\r\n"
+         "  in (H 2)\r\r\n"
+         "?..> "},
         {"too few arguments name the function",
          {"(DEFUN SQ (X) (* X X))"},
          "(SQ)",
