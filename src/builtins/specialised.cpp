@@ -156,6 +156,24 @@ void run_cdr(interp& I, const code& c, CELL& result) {
     take_part<cdr_of>(I, operand_value(I, *c.part[0], scratch), result);
 }
 
+// CAR or CDR of a leaf that holds no list, or of an unbound name: the
+// general way, and the form the where-lines name.
+template <void (*Of)(interp&, const CELL&, CELL&)>
+[[gnu::cold, gnu::noinline]] void part_of_leaf_failed(interp& I, const code& c, CELL& result) {
+    CELL scratch;
+    take_part<Of>(I, operand_value(I, *c.part[0], scratch), result);
+    if (!I.EXIT_CODE) failed_form(I, c.node->VALUE);
+}
+
+// CAR or CDR of a constant or a variable, such as (CAR X): read in place.
+template <void (*Of)(interp&, const CELL&, CELL&)>
+void run_part_of_leaf(interp& I, const code& c, CELL& result) {
+    const CELL* x = leaf_value(*c.part[0]);
+    if (x && x->TAG == SYMTYPE::LST) [[likely]]
+        return Of(I, *x, result);
+    part_of_leaf_failed<Of>(I, c, result);
+}
+
 // CONS empties the cell only where it fails: nothing reads the caller's cell
 // before, and a CONS that succeeds overwrites it.
 void run_cons(interp& I, const code& c, CELL& result) {
@@ -246,7 +264,8 @@ template <OPCODES op>
 bool specialise_part(code& c) {
     if (c.args.empty()) return false;
     c.part[0] = c.args[0];
-    c.run = op == OPCODES::CAR ? run_car : run_cdr;
+    if (is_leaf(*c.part[0])) c.run = op == OPCODES::CAR ? run_part_of_leaf<car_of> : run_part_of_leaf<cdr_of>;
+    else c.run = op == OPCODES::CAR ? run_car : run_cdr;
     return true;
 }
 

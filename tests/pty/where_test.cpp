@@ -97,6 +97,14 @@ TEST_F(where, AnErrorShowsTheFormTheCallsAndTheFilesBeingLoaded) {
          "  at (+ X 1)\r\r\n"
          "  in (G A)\r\r\n"
          "?..> "},
+        {"a CAR of a variable in the tail of a body",
+         {"(DEFUN F (X) (IF (> X 0) (CAR X) 0))"},
+         "(F 5)",
+         "?..> ",
+         "Error : Parameter of CAR must be a list\r\r\n"
+         "  at (CAR X)\r\r\n"
+         "  in (F 5)\r\r\n"
+         "?..> "},
         {"a CONS onto a number in the tail of a body",
          {"(DEFUN H (X) (IF X (CONS 1 X) 0))"},
          "(H 2)",
