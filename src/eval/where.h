@@ -4,9 +4,11 @@
 // is found by its bindings, whose frame holds the function beside them; a
 // call without parameters or with markers notes itself. The form is noted on
 // the way out, where a routine already looks whether the form it ran failed
-// (a call's argument, an operand, a COND test) or a call failed as a whole;
-// where nothing looks (a form in the tail of a body) it is the innermost
-// function's body: a look after every form would cost the evaluator's every step.
+// (a call's argument, an operand, a COND test), where a call failed as a
+// whole, and on the failure paths of the commonest operators (arithmetic, a
+// comparison, CONS, CAR and CDR of a variable); where nothing looks (another
+// operator in the tail of a body) it is the innermost function's body: a look
+// after every form would cost the evaluator's every step.
 #pragma once
 
 #include <string>
