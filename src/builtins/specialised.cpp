@@ -21,7 +21,7 @@ template <OPCODES op>
 }
 
 template <OPCODES op>
-inline void arith_steps(interp& I, const code& c, CELL& result) {
+[[gnu::noinline]] void arith_general(interp& I, const code& c, CELL& result) {
     const code& a = *c.part[0];
     const code& b = *c.part[1];
     const CELL* x = leaf_value(a);
@@ -36,6 +36,7 @@ inline void arith_steps(interp& I, const code& c, CELL& result) {
             return;
         }
         arith_fixnum_then<op>(I, CELL::fixnum(static_cast<int16_t>(first)), operand, result);
+        if (!I.EXIT_CODE) failed_form(I, c.node->VALUE);
         return;
     }
     CELL acc;
@@ -47,6 +48,7 @@ inline void arith_steps(interp& I, const code& c, CELL& result) {
     }
     if (acc.TAG != SYMTYPE::FIXNUM) {
         compute_rest(I, acc, operands(c.node->VALUE.FIRST->NEXT->NEXT), result, op);
+        if (!I.EXIT_CODE) failed_form(I, c.node->VALUE);
         return;
     }
     CELL operand;
@@ -56,14 +58,9 @@ inline void arith_steps(interp& I, const code& c, CELL& result) {
         result.set_fixnum(fixnum_result<op>(acc.INTVAL, operand.INTVAL));
         return;
     }
+    // Past the FIXNUM cases a failure of its own is the form the where-lines name.
     if (compute_step(I, acc, operand, op)) result = std::move(acc);
-}
-
-// The same, and a failure of its own is the form the where-lines name.
-template <OPCODES op>
-[[gnu::noinline]] void arith_general(interp& I, const code& c, CELL& result) {
-    arith_steps<op>(I, c, result);
-    if (!I.EXIT_CODE) [[unlikely]] failed_form(I, c.node->VALUE);
+    else if (!I.EXIT_CODE) failed_form(I, c.node->VALUE);
 }
 
 // (op VAR k) with k a FIXNUM constant, such as (- N 1).
