@@ -70,12 +70,25 @@ run_result run_launcher(const fs::path& dir, const std::string& input, const std
 const char* const show_values =
     "(LIST N MINI R Q L (= F (/ 1.0 3)) (= G (- 0.0 2.5)) (TYPE-OF G) (TYPE-OF R) NUL (TYPE-OF IN) IN)\n";
 
-TEST(SessionEndToEnd, EverythingIsAsItWasAfterTheFontRestart) {
+// A fresh folder for a session, with its temp folder made.
+fs::path session_folder() {
     char tmpl[] = "/tmp/launcher-session-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    if (!mkdtemp(tmpl)) ADD_FAILURE() << "no temporary folder";
     fs::path dir = tmpl;
-    fs::create_directories(dir / "fonts");
     fs::create_directories(dir / "temp");
+    return dir;
+}
+
+// A blank simulated adapter in dir, for glyphset to write into.
+fs::path blank_adapter(const fs::path& dir) {
+    fs::path device = dir / "adapter.bin";
+    std::ofstream(device, std::ios::binary) << std::string(8192, '\0');
+    return device;
+}
+
+TEST(SessionEndToEnd, EverythingIsAsItWasAfterTheFontRestart) {
+    fs::path dir = session_folder();
+    fs::create_directories(dir / "fonts");
     std::string font = font_bytes();
     std::ofstream(dir / "fonts" / "CP850.fnt", std::ios::binary) << font;
     std::ofstream(dir / "fonts" / "CP850.key") << "keymaps 0-2\n";
@@ -143,12 +156,8 @@ TEST(SessionEndToEnd, EverythingIsAsItWasAfterTheFontRestart) {
 }
 
 TEST(SessionEndToEnd, AFailingFontLineNeverKeepsTheSessionFromComingBack) {
-    char tmpl[] = "/tmp/launcher-session-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    fs::path dir = tmpl;
-    fs::create_directories(dir / "temp");
-    fs::path device = dir / "adapter.bin";
-    std::ofstream(device, std::ios::binary) << std::string(8192, '\0');
+    fs::path dir = session_folder();
+    fs::path device = blank_adapter(dir);
     run_result r = run_launcher(dir, "(SETQ A 1)\n(LOAD-FONT 'NOFONT)\n(+ A 1)\n", device.string());
     EXPECT_EQ(r.exit_code, 0) << r.screen;
     EXPECT_NE(r.screen.find("glyphset .\\fonts\\NOFONT.fnt\" failed with exit code 2"), std::string::npos)
@@ -161,12 +170,8 @@ TEST(SessionEndToEnd, AFailingFontLineNeverKeepsTheSessionFromComingBack) {
 // Piped, the session is bytes both ways whatever the locale and the code
 // page: a transcript shows what it always has.
 TEST(SessionEndToEnd, PipedBytesStayBytesUnderAUtf8Locale) {
-    char tmpl[] = "/tmp/launcher-session-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    fs::path dir = tmpl;
-    fs::create_directories(dir / "temp");
-    fs::path device = dir / "adapter.bin";
-    std::ofstream(device, std::ios::binary) << std::string(8192, '\0');
+    fs::path dir = session_folder();
+    fs::path device = blank_adapter(dir);
     std::string typed = "(COERCE 155 'CHAR)\n\"\xc3\xb8\"\n";
     run_result r = run_launcher(dir, typed + "(LOAD-FONT 'CP850)\n" + typed, device.string(), "C.UTF-8");
     EXPECT_EQ(r.exit_code, 0) << r.screen;
@@ -179,10 +184,7 @@ TEST(SessionEndToEnd, PipedBytesStayBytesUnderAUtf8Locale) {
 // A script line with a NUL, or naming a look-alike program in another
 // folder, starts nothing but the installation's own programs.
 TEST(SessionEndToEnd, AHostileScriptRunsNoOtherProgram) {
-    char tmpl[] = "/tmp/launcher-session-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    fs::path dir = tmpl;
-    fs::create_directories(dir / "temp");
+    fs::path dir = session_folder();
     fs::create_directories(dir / "elsewhere");
     std::ofstream(dir / "elsewhere" / "xkeyb.exe") << "#!/bin/sh\ntouch LOOKALIKE\n";
     fs::permissions(dir / "elsewhere" / "xkeyb.exe", fs::perms::owner_all);
@@ -207,10 +209,7 @@ TEST(SessionEndToEnd, AHostileScriptRunsNoOtherProgram) {
 // Through the launcher, what follows a restart on the same line is dropped,
 // as at the keyboard, but not without a word.
 TEST(SessionEndToEnd, TextDroppedAfterARestartIsShown) {
-    char tmpl[] = "/tmp/launcher-session-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    fs::path dir = tmpl;
-    fs::create_directories(dir / "temp");
+    fs::path dir = session_folder();
     run_result r = run_launcher(dir, "(SETQ A 1)\n(REFRESH) (SETQ A 2)\n(+ A 3)\n(SETQ A 5) (REFRESH)\nA\n", "");
     EXPECT_EQ(r.exit_code, 0) << r.screen;
     EXPECT_NE(r.screen.find("[2]> \r\ntarvo-session: tarvo restarted during the line \"(REFRESH) (SETQ A 2)\"; what "

@@ -22,6 +22,9 @@ struct where : ::testing::Test {
     void write_file(const std::string& name, const std::string& text) {
         std::ofstream(dir.path() / name, std::ios::binary) << text;
     }
+
+    // The error lines of a call that recurses without end, the session then ended.
+    std::string runaway(const std::string& definition, const std::string& call);
 };
 
 // The screen from the first error message up to the marker that follows.
@@ -166,15 +169,24 @@ TEST_F(where, AnErrorShowsTheFormTheCallsAndTheFilesBeingLoaded) {
     }
 }
 
+std::string where::runaway(const std::string& definition, const std::string& call) {
+    pty_session s(dir.path(), env);
+    std::string block = "(no prompt)";
+    if (s.wait_for("[1]> ")) {
+        s.type(definition + "\r");
+        if (s.wait_for("[2]> ")) {
+            s.type(call + "\r");
+            if (s.wait_for("?..> ")) block = error_block(s, "?..> ");
+        }
+    }
+    s.type("(QUIT)\r");
+    EXPECT_EQ(s.wait_exit(), 0) << s.shown();
+    return block;
+}
+
 // A runaway recursion stays readable: eight calls and a count of the rest.
 TEST_F(where, ARunawayRecursionShowsEightCallsAndCountsTheRest) {
-    pty_session s(dir.path(), env);
-    ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();
-    s.type("(DEFUN DOWN (N) (+ 1 (DOWN (- N 1))))\r");
-    ASSERT_TRUE(s.wait_for("[2]> ")) << s.shown();
-    s.type("(DOWN 0)\r");
-    ASSERT_TRUE(s.wait_for("?..> ")) << s.shown();
-    std::string block = error_block(s, "?..> ");
+    std::string block = runaway("(DEFUN DOWN (N) (+ 1 (DOWN (- N 1))))", "(DOWN 0)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(block, m,
                                   std::regex("^Error : Stack overflow\r\r\n  at \\(DOWN \\(- N 1\\)\\)\r\r\n"
@@ -193,19 +205,11 @@ TEST_F(where, ARunawayRecursionShowsEightCallsAndCountsTheRest) {
     EXPECT_TRUE(std::regex_match(count, std::regex("[0-9]{1,3}(,[0-9]{3})+"))) << count;
     count.erase(std::remove(count.begin(), count.end(), ','), count.end());
     EXPECT_GT(std::stol(count), 10000);
-    s.type("(QUIT)\r");
-    EXPECT_EQ(s.wait_exit(), 0);
 }
 
 // The same through a function without parameters.
 TEST_F(where, ARunawayRecursionWithoutArgumentsCountsTheRestToo) {
-    pty_session s(dir.path(), env);
-    ASSERT_TRUE(s.wait_for("[1]> ")) << s.shown();
-    s.type("(DEFUN DEEPER () (LIST (DEEPER)))\r");
-    ASSERT_TRUE(s.wait_for("[2]> ")) << s.shown();
-    s.type("(DEEPER)\r");
-    ASSERT_TRUE(s.wait_for("?..> ")) << s.shown();
-    std::string block = error_block(s, "?..> ");
+    std::string block = runaway("(DEFUN DEEPER () (LIST (DEEPER)))", "(DEEPER)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(block, m,
                                   std::regex("^Error : Stack overflow\r\r\n(  at \\(DEEPER\\)\r\r\n)?"
@@ -214,8 +218,6 @@ TEST_F(where, ARunawayRecursionWithoutArgumentsCountsTheRestToo) {
     std::string count = m[3];
     count.erase(std::remove(count.begin(), count.end(), ','), count.end());
     EXPECT_GT(std::stol(count), 10000);
-    s.type("(QUIT)\r");
-    EXPECT_EQ(s.wait_exit(), 0);
 }
 
 // Ctrl-C in a loop of a function: the same lines as an error there.
