@@ -103,6 +103,13 @@ void add_noted_arguments(const interp& I, const call_note& note, std::string& s)
     }
 }
 
+// A function's body as the at-line shows it when no smaller form is known.
+std::string body_text(const FUNCTABLE& f) {
+    std::string s = printed_form(f.body);
+    if (s.size() > longest_call) s.resize(longest_call);
+    return s;
+}
+
 std::string call_text(const interp& I, const standing_call& c) {
     std::string s = "(";
     s += c.entry->name->name->view();
@@ -167,8 +174,7 @@ void capture_where(interp& I) {
     const standing_call& innermost = calls.front();
     w.innermost = innermost.note ? static_cast<const void*>(innermost.note) : innermost.first;
     w.innermost_noted = innermost.note != nullptr;
-    w.body = printed_form(innermost.entry->body);
-    if (w.body.size() > longest_call) w.body.resize(longest_call);
+    w.body = body_text(*innermost.entry);
     const size_t shown = std::min(calls.size(), max_where_calls);
     for (size_t i = 0; i < shown; ++i) {
         w.calls.push_back(call_text(I, calls[i]));
@@ -186,10 +192,7 @@ void unwound_call(interp& I, FUNCTABLE* entry, const void* frame) {
         ++w.more_calls;
         return;
     }
-    std::string text = "(";
-    text += entry->name->name->view();
-    text += ')';
-    w.calls.insert(w.calls.begin() + static_cast<std::ptrdiff_t>(i), std::move(text));
+    w.calls.insert(w.calls.begin() + static_cast<std::ptrdiff_t>(i), call_text(I, {at, entry}));
     w.call_at.insert(w.call_at.begin() + static_cast<std::ptrdiff_t>(i), at);
     if (w.calls.size() > max_where_calls) {
         w.calls.pop_back();
@@ -200,10 +203,7 @@ void unwound_call(interp& I, FUNCTABLE* entry, const void* frame) {
         // The innermost call after all: a form noted from here on lies
         // outside it, and where none was found inside, its body stands.
         w.form_settled = true;
-        if (w.form.empty()) {
-            w.body = printed_form(entry->body);
-            if (w.body.size() > longest_call) w.body.resize(longest_call);
-        }
+        if (w.form.empty()) w.body = body_text(*entry);
     }
 }
 
