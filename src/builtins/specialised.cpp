@@ -143,22 +143,18 @@ void run_eq(interp& I, const code& c, CELL& result) {
     if (const CELL* second = operand_value(I, *c.part[1], scratch)) result = CELL::truth(is_eq(*first, *second));
 }
 
-void run_car(interp& I, const code& c, CELL& result) {
+// CAR and CDR of a form to be run.
+template <void (*Of)(interp&, const CELL&, CELL&)>
+void run_part(interp& I, const code& c, CELL& result) {
     CELL scratch;
-    take_part<car_of>(I, operand_value(I, *c.part[0], scratch), result);
-}
-
-void run_cdr(interp& I, const code& c, CELL& result) {
-    CELL scratch;
-    take_part<cdr_of>(I, operand_value(I, *c.part[0], scratch), result);
+    take_part<Of>(I, operand_value(I, *c.part[0], scratch), result);
 }
 
 // CAR or CDR of a leaf that holds no list, or of an unbound name: the
 // general way, and the form the where-lines name.
 template <void (*Of)(interp&, const CELL&, CELL&)>
 [[gnu::cold, gnu::noinline]] void part_of_leaf_failed(interp& I, const code& c, CELL& result) {
-    CELL scratch;
-    take_part<Of>(I, operand_value(I, *c.part[0], scratch), result);
+    run_part<Of>(I, c, result);
     if (!I.EXIT_CODE) failed_form(I, c.node->VALUE);
 }
 
@@ -262,7 +258,7 @@ bool specialise_part(code& c) {
     if (c.args.empty()) return false;
     c.part[0] = c.args[0];
     if (is_leaf(*c.part[0])) c.run = op == OPCODES::CAR ? run_part_of_leaf<car_of> : run_part_of_leaf<cdr_of>;
-    else c.run = op == OPCODES::CAR ? run_car : run_cdr;
+    else c.run = op == OPCODES::CAR ? run_part<car_of> : run_part<cdr_of>;
     return true;
 }
 
