@@ -43,15 +43,15 @@ inline void int_step(interp& I, CELL& acc, const CELL& operand, OPCODES op) {
     const int32_t a = acc.INTVAL;
     const int32_t b = operand.INTVAL;
     switch (op) {
-    case OPCODES::PLUS: acc.INTVAL = low16(a + b); return;
-    case OPCODES::MINUS: acc.INTVAL = low16(a - b); return;
-    case OPCODES::TIMES: acc.INTVAL = low16(a * b); return;
+    case OPCODES::PLUS: acc.put_intval(low16(a + b)); return;
+    case OPCODES::MINUS: acc.put_intval(low16(a - b)); return;
+    case OPCODES::TIMES: acc.put_intval(low16(a * b)); return;
     default:
         if (b == 0) {
             ERROR(I, "Zero division");
             return;
         }
-        acc.INTVAL = low16(a / b);  // -32768 / -1 is 32768 here, -32768 once stored
+        acc.put_intval(low16(a / b));  // -32768 / -1 is 32768 here, -32768 once stored
         return;
     }
 }

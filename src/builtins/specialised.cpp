@@ -85,7 +85,7 @@ void run_arith_fixnum_form(interp& I, const code& c, CELL& result) {
     b.run(I, b, result);
     if (!halted(I)) [[likely]] {
         if (result.TAG == SYMTYPE::FIXNUM) [[likely]] {
-            result.INTVAL = fixnum_result<op>(c.part[0]->value.INTVAL, result.INTVAL);
+            result.put_intval(fixnum_result<op>(c.part[0]->value.INTVAL, result.INTVAL));
             return;
         }
         arith_fixnum_then<op>(I, c.part[0]->value, result, result);

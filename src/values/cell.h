@@ -8,10 +8,12 @@
 // list is reclaimed as soon as nothing refers to it.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace tarvo {
 
@@ -110,21 +112,29 @@ struct CELL {
     }
     // Turns the cell into NULL, dropping what it held.
     void clear() { drop(); TAG = SYMTYPE::NULL_T; bits = 0; }
+    // The whole payload of a 16-bit field, written as one store: a store of
+    // the field alone, read back soon after as the whole payload (every copy
+    // does), cannot be forwarded and stalls the read until it reaches the cache.
+    static constexpr uint64_t payload16(int16_t v) { return static_cast<uint16_t>(v); }
+    // Makes the cell's FIXNUM v in place; the cell is a FIXNUM already.
+    void put_intval(int16_t v) { bits = payload16(v); }
     // Turns the cell into the FIXNUM v in place, dropping what it held.
-    void set_fixnum(int16_t v) { drop(); TAG = SYMTYPE::FIXNUM; bits = 0; INTVAL = v; }
+    void set_fixnum(int16_t v) { drop(); TAG = SYMTYPE::FIXNUM; bits = payload16(v); }
 
     int16_t NUMER() const { return RAT[0]; }
     int16_t DENOM() const { return RAT[1]; }
     std::string_view name() const;  // TEXT of ID, STRING and FILE cells
 
     // Constructors of the value kinds.
-    static CELL fixnum(int16_t v) { CELL c; c.TAG = SYMTYPE::FIXNUM; c.INTVAL = v; return c; }
-    static CELL character(uint8_t v) { CELL c; c.TAG = SYMTYPE::CHAR; c.CHARVAL = v; return c; }
-    static CELL op(OPCODES v) { CELL c; c.TAG = SYMTYPE::OP; c.OPCODE = v; return c; }
-    static CELL truth(bool v) { CELL c; c.TAG = SYMTYPE::SPEC; c.BOOLVAL = v; return c; }
+    static CELL fixnum(int16_t v) { CELL c; c.TAG = SYMTYPE::FIXNUM; c.bits = payload16(v); return c; }
+    static CELL character(uint8_t v) { CELL c; c.TAG = SYMTYPE::CHAR; c.bits = v; return c; }
+    static CELL op(OPCODES v) {
+        CELL c; c.TAG = SYMTYPE::OP; c.bits = static_cast<std::underlying_type_t<OPCODES>>(v); return c;
+    }
+    static CELL truth(bool v) { CELL c; c.TAG = SYMTYPE::SPEC; c.bits = v; return c; }
     static CELL flonum(double v) { CELL c; c.TAG = SYMTYPE::FLOAT; c.FLOATVAL = v; return c; }
     static CELL ratio(int16_t n, int16_t d) {
-        CELL c; c.TAG = SYMTYPE::RATIO; c.RAT[0] = n; c.RAT[1] = d; return c;
+        CELL c; c.TAG = SYMTYPE::RATIO; c.bits = payload16(n) | payload16(d) << 16; return c;
     }
     static CELL id(symbol* s) { CELL c; c.TAG = SYMTYPE::ID; c.SYM = s; return c; }
     static CELL string(std::string_view s);  // STRING
@@ -152,6 +162,7 @@ struct CELLLIST {
     CELL VALUE;
     CELLLIST* NEXT = nullptr;  // holds one reference
 };
+static_assert(std::endian::native == std::endian::little, "a 16-bit field is the low end of a payload");
 static_assert(sizeof(CELLLIST) == 24, "a node is a CELL and a pointer, its count in the CELL's spare bytes");
 using PCELLLIST = CELLLIST*;
 
