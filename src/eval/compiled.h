@@ -33,6 +33,9 @@ using code_run = void (*)(interp& I, const code& c, CELL& result);
 using analysed_call = void (*)(interp& I, FUNCTABLE* entry, const code* const* args, CELL& result);
 // The routine for arity n (0..max_simple_arity).
 analysed_call analysed_call_for(int n);
+// The call of a function with &OPTIONAL or &REST sections, with count
+// analysed arguments for which entry->marked.records_for(count) is positive.
+void call_marked(interp& I, FUNCTABLE* entry, const code* const* args, int count, CELL& result);
 // An operator's choice of a routine for a shape of its own call, made when
 // the call is analysed: c holds the call with its operands analysed in
 // c.args; true when it set c.run, false to run the operator's implementation.
@@ -117,7 +120,7 @@ inline bool offset_value(const code& c, CELL& empty) {
     const VARTABLE* v = c.part[0]->sym->binding;
     if (!v || v->value.TAG != SYMTYPE::FIXNUM) return false;
     empty.TAG = SYMTYPE::FIXNUM;
-    empty.INTVAL = static_cast<int16_t>(static_cast<uint16_t>(v->value.INTVAL + c.offset));
+    empty.put_intval(static_cast<int16_t>(static_cast<uint16_t>(v->value.INTVAL + c.offset)));
     return true;
 }
 

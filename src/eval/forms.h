@@ -21,6 +21,8 @@ void eval_as_body(interp& I, CELLLIST* p, CELL& result);
 // Binds a parameter chain to an argument chain (argument forms as written for
 // a macro, their values otherwise); every binding made is listed in locals.
 void INITPARAM(interp& I, CELLLIST* parameters, CELLLIST* arguments, bool macro, LOCALVAR*& locals);
+// &OPTIONAL or &REST.
+bool is_marker(const interp& I, const CELL& c);
 
 // LET and LET*
 void LET(interp& I, CELLLIST* args, CELL& result);

@@ -1,12 +1,30 @@
 // The table of user functions and macros, newest name first.
 #pragma once
 
+#include <cstdint>
+
 #include "values/cell.h"
 
 namespace tarvo {
 
 struct interp;
 struct compiled_body;
+
+// A parameter list of names in up to three sections, R... [&OPTIONAL O...]
+// [&REST Z], by the sizes of its sections; required is -1 for any other list.
+struct marked_params {
+    int8_t required = -1;
+    int8_t optional = 0;
+    bool has_optional = false;
+    bool rest = false;
+
+    // The records a call with count arguments binds, when it binds without a
+    // count error and within a frame's records; otherwise -1. With no argument
+    // for the optional section the binder gives only its first parameter (or
+    // Z, when the section is empty) an empty list; a count between the two
+    // ends of the optional section is too few.
+    int records_for(int count) const;
+};
 
 struct FUNCTABLE {
     symbol* name;
@@ -17,6 +35,8 @@ struct FUNCTABLE {
     // For a parameter list of plain names only (no markers), their count;
     // otherwise -1. Such calls skip the general parameter binder.
     int simple_arity = -1;
+    // For other parameter lists: their sections, where they have that shape.
+    marked_params marked;
     // The body analysed; calls hold it while they run. Macro calls expand
     // from the body as written.
     compiled_body* compiled = nullptr;
@@ -28,6 +48,18 @@ struct FUNCTABLE {
 };
 
 constexpr int max_simple_arity = 8;
+
+inline int marked_params::records_for(int count) const {
+    if (required < 0 || count < required) return -1;
+    int records;
+    if (count == required) records = required + ((has_optional && optional > 0) || rest ? 1 : 0);
+    else if (count < required + optional) return -1;
+    else if (count == required + optional) records = count + (rest ? 1 : 0);
+    else if (rest) records = required + optional + 1;
+    else return -1;
+    return records > 0 && records <= max_simple_arity ? records : -1;
+}
+
 using PFUNCTABLE = FUNCTABLE*;
 
 // True and the entry when the name is defined.

@@ -1,4 +1,5 @@
 // DEFUN, DEFMACRO, LAMBDA and the call of a user function or macro.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <type_traits>
@@ -100,6 +101,18 @@ inline void run_body_without_parameters(interp& I, FUNCTABLE* entry, CELL& resul
     run_body_noting_failure(I, entry, result);
 }
 
+// An analysed argument's value, evaluated into an empty cell; false, the
+// argument noted as the form that failed, when that failed.
+inline bool argument_value(interp& I, const code& c, CELL& into) {
+    if (const CELL* v = leaf_value(c)) into = *v;
+    else if (!offset_value(c, into)) c.run(I, c, into);
+    if (halted(I)) [[unlikely]] {
+        failed_form(I, c.node->VALUE);
+        return false;
+    }
+    return true;
+}
+
 // A call of a function whose parameters are N plain names, with as many
 // arguments: what INITPARAM would do, without its general bookkeeping.
 // Kept small: deep recursion runs through this frame. The binding records
@@ -122,10 +135,7 @@ template <int N, typename Arguments>
 #pragma GCC unroll 8
         for (int i = 0; i < N; ++i) {
             if constexpr (std::is_same_v<Arguments, const code* const*>) {
-                const code& c = *args[i];
-                if (const CELL* v = leaf_value(c)) bound[i].value = *v;
-                else if (!offset_value(c, bound[i].value)) c.run(I, c, bound[i].value);
-                if (halted(I)) [[unlikely]] return failed_form(I, c.node->VALUE);  // nothing was bound
+                if (!argument_value(I, *args[i], bound[i].value)) return;  // nothing was bound
             } else {
                 args.eval(I, bound[i].value);
                 if (halted(I)) [[unlikely]] return;  // nothing was bound
@@ -136,6 +146,55 @@ template <int N, typename Arguments>
         unbind_in_frame(I, bound);
     }
 }
+
+// A call of a function with &OPTIONAL or &REST sections whose arguments
+// bind without a count error into R records: those INITPARAM would bind, in
+// the same order and with the same values, kept in this frame as a plain
+// call keeps its own. Past the arguments for the named parameters, the next
+// record takes the list of the remaining arguments (empty when none remain).
+template <int R>
+[[gnu::noinline]] void call_marked_in_frame(interp& I, FUNCTABLE* entry, const code* const* args, int count,
+                                            CELL& result) {
+    if (stack_exhausted(I)) return;
+    const marked_params shape = entry->marked;
+    parameter_frame<R> frame;
+    frame.entry = entry;
+    VARTABLE (&bound)[R] = frame.bound;
+    // The names are taken first (an argument may redefine the function),
+    // passing over the markers where the shape has them.
+    CELLLIST* par = entry->params.FIRST;
+#pragma GCC unroll 8
+    for (int i = 0; i < R; ++i, par = par->NEXT) {
+        if (i == shape.required && shape.has_optional) par = par->NEXT;
+        if (i == shape.required + shape.optional && shape.rest) par = par->NEXT;
+        bound[i].name = par->VALUE.SYM;
+    }
+    const int from_arguments = std::min(count, shape.required + shape.optional);
+    for (int i = 0; i < from_arguments; ++i)
+        if (!argument_value(I, *args[i], bound[i].value)) return;  // nothing was bound
+    if (R > from_arguments) {
+        CELLLIST* head = count > from_arguments ? new_nodes(static_cast<size_t>(count - from_arguments)) : nullptr;
+        CELLLIST* node = head;
+        for (int i = from_arguments; i < count; ++i, node = node->NEXT) {
+            if (!argument_value(I, *args[i], node->VALUE)) {
+                release(head);
+                return;
+            }
+        }
+        bound[from_arguments].value = CELL::list_adopt(head);
+    }
+    bind_in_frame(I, bound);
+    run_body_of(I, entry, result);
+    unbind_in_frame(I, bound);
+}
+
+template <int... R>
+constexpr std::array<void (*)(interp&, FUNCTABLE*, const code* const*, int, CELL&), sizeof...(R)> marked_calls(
+    std::integer_sequence<int, R...>) {
+    return {call_marked_in_frame<R + 1>...};
+}
+
+constexpr auto call_marked_of = marked_calls(std::make_integer_sequence<int, max_simple_arity>());
 
 template <int N>
 void call_simple(interp& I, FUNCTABLE* entry, CELLLIST* args, CELL& result) {
@@ -194,6 +253,10 @@ bool has_arity(const CELLLIST* args, int n) {
 }  // namespace
 
 analysed_call analysed_call_for(int n) { return call_analysed_of[static_cast<size_t>(n)]; }
+
+void call_marked(interp& I, FUNCTABLE* entry, const code* const* args, int count, CELL& result) {
+    call_marked_of[static_cast<size_t>(entry->marked.records_for(count) - 1)](I, entry, args, count, result);
+}
 
 void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result) {
     FUNCTABLE* entry;

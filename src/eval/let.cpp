@@ -126,10 +126,6 @@ private:
     size_t bound_ = 0;
 };
 
-bool is_marker(const interp& I, const CELL& element) {
-    return element.TAG == SYMTYPE::ID && (element.SYM == I.sym_optional || element.SYM == I.sym_rest);
-}
-
 // Whether a binding list names &OPTIONAL or &REST.
 bool names_marker(const interp& I, const CELLLIST* elements) {
     for (; elements; elements = elements->NEXT) {

@@ -9,11 +9,11 @@
 
 namespace tarvo {
 
-namespace {
-
 bool is_marker(const interp& I, const CELL& c) {
     return c.TAG == SYMTYPE::ID && (c.SYM == I.sym_optional || c.SYM == I.sym_rest);
 }
+
+namespace {
 
 // A new private binding of name, recorded in locals; its value is filled in by the caller.
 // The queue keeps the bindings in call order, which publishes them exactly as a

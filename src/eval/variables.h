@@ -75,12 +75,15 @@ void ADDTOGLOBAL(interp& I, binding_queue& q);
 // Ends every binding of a queue that was never published.
 void dispose_queue(interp& I, binding_queue& q);
 
-// The bindings of a plain call, kept in its frame: all of them published, the
-// last on top, and all withdrawn again.
+// The bindings of a call, kept in its frame: the first count records of an
+// array, all of them published, the last on top, and all withdrawn again.
+inline void bind_in_frame(interp& I, VARTABLE* recs, int count);
+inline void unbind_in_frame(interp& I, VARTABLE* recs, int count);
+// The same for a whole array, as a plain call has.
 template <int N>
-void bind_in_frame(interp& I, VARTABLE (&recs)[N]);
+void bind_in_frame(interp& I, VARTABLE (&recs)[N]) { bind_in_frame(I, recs, N); }
 template <int N>
-void unbind_in_frame(interp& I, VARTABLE (&recs)[N]);
+void unbind_in_frame(interp& I, VARTABLE (&recs)[N]) { unbind_in_frame(I, recs, N); }
 
 }  // namespace tarvo
 
@@ -184,11 +187,10 @@ inline VARTABLE* PUTVARQUEUE(interp& I, binding_queue& q, symbol* name) {
 
 // publish_binding of each record in turn, with the top kept in a register:
 // a call's bindings are made at every call.
-template <int N>
-void bind_in_frame(interp& I, VARTABLE (&recs)[N]) {
+inline void bind_in_frame(interp& I, VARTABLE* recs, int count) {
     VARTABLE* top = I.GLOBALVAR;
 #pragma GCC unroll 8
-    for (int i = 0; i < N; ++i) {
+    for (int i = 0; i < count; ++i) {
         VARTABLE& r = recs[i];
         r.next = top;
         top = &r;
@@ -202,15 +204,14 @@ void bind_in_frame(interp& I, VARTABLE (&recs)[N]) {
 // withdraw_binding of each record, newest first, done at once while they are
 // still the top of the stack. No record below notes one of them: only PUSHVAR
 // makes notes.
-template <int N>
-void unbind_in_frame(interp& I, VARTABLE (&recs)[N]) {
-    if (I.GLOBALVAR != &recs[N - 1]) [[unlikely]] {  // a global was made above them meanwhile
-        for (int i = N - 1; i >= 0; --i) withdraw_binding(I, &recs[i]);
+inline void unbind_in_frame(interp& I, VARTABLE* recs, int count) {
+    if (I.GLOBALVAR != &recs[count - 1]) [[unlikely]] {  // a global was made above them meanwhile
+        for (int i = count - 1; i >= 0; --i) withdraw_binding(I, &recs[i]);
         return;
     }
     I.GLOBALVAR = recs[0].next;
 #pragma GCC unroll 8
-    for (int i = N - 1; i >= 0; --i) binding_detail::unlink_name(recs[i]);
+    for (int i = count - 1; i >= 0; --i) binding_detail::unlink_name(recs[i]);
 }
 
 }  // namespace tarvo

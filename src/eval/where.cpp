@@ -76,6 +76,16 @@ symbol* rest_parameter(const interp& I, const FUNCTABLE& f) {
     return nullptr;
 }
 
+// A parameter's value as an argument of the printed call: the rest
+// parameter's list is spliced in, as its arguments were written.
+void add_bound_value(std::string& s, const VARTABLE& r, const symbol* rest) {
+    if (r.name == rest && r.value.TAG == SYMTYPE::LST) {
+        for (const CELLLIST* e = r.value.FIRST; e; e = e->NEXT) add_value(s, e->VALUE);
+    } else {
+        add_value(s, r.value);
+    }
+}
+
 // A noted call: the values its parameters were bound to, the rest spliced
 // in; while they are not all bound yet, its arguments as written.
 void add_noted_arguments(const interp& I, const call_note& note, std::string& s) {
@@ -92,15 +102,8 @@ void add_noted_arguments(const interp& I, const call_note& note, std::string& s)
             for (const CELLLIST* a = note.head->NEXT; a; a = a->NEXT) add_value(s, a->VALUE);
         return;
     }
-    symbol* rest = rest_parameter(I, *note.entry);
-    for (auto r = records.rbegin(); r != records.rend(); ++r) {
-        const CELL& v = (*r)->value;
-        if ((*r)->name == rest && v.TAG == SYMTYPE::LST) {
-            for (const CELLLIST* e = v.FIRST; e; e = e->NEXT) add_value(s, e->VALUE);
-        } else {
-            add_value(s, v);
-        }
-    }
+    const symbol* rest = rest_parameter(I, *note.entry);
+    for (auto r = records.rbegin(); r != records.rend(); ++r) add_bound_value(s, **r, rest);
 }
 
 // A function's body as the at-line shows it when no smaller form is known.
@@ -116,7 +119,8 @@ std::string call_text(const interp& I, const standing_call& c) {
     if (c.note) {
         add_noted_arguments(I, *c.note, s);
     } else {
-        for (int i = 0; i < c.count; ++i) add_value(s, c.first[i].value);
+        const symbol* rest = rest_parameter(I, *c.entry);
+        for (int i = 0; i < c.count; ++i) add_bound_value(s, c.first[i], rest);
     }
     if (s.size() > longest_call) s.resize(longest_call);
     s += ')';

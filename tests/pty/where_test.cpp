@@ -138,6 +138,15 @@ TEST_F(where, AnErrorShowsTheFormTheCallsAndTheFilesBeingLoaded) {
          "  at (CAR A)\r\r\n"
          "  in (R 1 2 3)\r\r\n"
          "?..> "},
+        {"the same call made from a function's body, its records in the call's frame",
+         {"(DEFUN R (A &OPTIONAL B &REST MORE) (CAR A))", "(DEFUN RUN () (R 1 2 3 4))"},
+         "(RUN)",
+         "?..> ",
+         "Error : Parameter of CAR must be a list\r\r\n"
+         "  at (CAR A)\r\r\n"
+         "  in (R 1 2 3 4)\r\r\n"
+         "  in (RUN)\r\r\n"
+         "?..> "},
         {"a reader error in a loaded file: the line and the column",
          {},
          "(LOAD 'BAD.LSP)",

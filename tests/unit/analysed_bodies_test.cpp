@@ -266,6 +266,45 @@ TEST(AnalysedBodies, BindingsEndWhenTheBodyFails) {
     }
 }
 
+// Calls of functions with &OPTIONAL and &REST, made from a body, bind in the
+// call's frame; through EVAL they take the general binder. For each list and
+// each count of arguments both must bind the same names to the same values,
+// leave the same names unbound (their globals then show) and fail alike.
+TEST(AnalysedBodies, CallsWithMarkersBindAsTheGeneralBinder) {
+    const char* const lists[] = {
+        "(A &OPTIONAL B)", "(A &OPTIONAL B C)", "(A &REST R)", "(&REST R)", "(A B &OPTIONAL C &REST R)",
+        "(&OPTIONAL &REST R)", "(A &OPTIONAL)", "(&OPTIONAL A B C D E F G H)", "(A B C D E F G H &REST R)",
+        "(A B C D E F G &OPTIONAL H &REST R)", "(A &OPTIONAL B B)", "(A &REST R S)", "(&OPTIONAL A &OPTIONAL B)",
+    };
+    const char* const arguments[] = {"", "1", "1 (+ 1 1)", "1 2 'X", "1 2 3 (LIST 4)", "1 2 3 4 \"S\"",
+                                     "1 2 3 4 5 6 7 8 9", "1 (CAR 5) 3", "1 2 (THROW 'K 7) 4"};
+    auto session = [&](bool through_eval) {
+        std::string in;
+        for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "R", "S"})
+            in += "(SETQ " + std::string(name) + " 'GLOBAL-" + name + ")\n";
+        for (const char* list : lists) {
+            in += "(DEFUN FN " + std::string(list) + " (LIST A B C D E F G H R S))\n";
+            for (const char* args : arguments) {
+                const std::string call = "(FN " + std::string(args) + ")";
+                in += through_eval ? "(DEFUN CALLER () (EVAL (QUOTE " + call + ")))\n"
+                                   : "(DEFUN CALLER () " + call + ")\n";
+                in += "(CATCH 'K (CALLER))\n";
+            }
+        }
+        return testing::run_transcript(in);
+    };
+    const std::string in_frame = session(false);
+    EXPECT_EQ(in_frame, session(true));
+    // The binder's own rules show: one empty list where no optional argument
+    // came, the rest as a list, and the counts it refuses.
+    EXPECT_NE(in_frame.find("(1 () GLOBAL-C GLOBAL-D"), std::string::npos) << in_frame;
+    EXPECT_NE(in_frame.find("(1 GLOBAL-B GLOBAL-C GLOBAL-D GLOBAL-E GLOBAL-F GLOBAL-G GLOBAL-H (2 X) GLOBAL-S)"),
+              std::string::npos)
+        << in_frame;
+    EXPECT_NE(in_frame.find("Error : Too few params"), std::string::npos) << in_frame;
+    EXPECT_NE(in_frame.find("Error : Too many params"), std::string::npos) << in_frame;
+}
+
 // A function that redefines itself while it runs keeps running the body it
 // started with; the next call runs the new one.
 TEST(AnalysedBodies, RedefinitionDuringACall) {
