@@ -53,6 +53,7 @@ FUNCTABLE::~FUNCTABLE() {
 void PUSHFUNC(interp& I, FUNCTABLE*& entry) {
     entry->simple_arity = entry->macro ? -1 : simple_arity(I, entry->params);
     if (!entry->macro) entry->marked = marked_shape(I, entry->params);
+    else if (int n = simple_arity(I, entry->params); n > 0) entry->macro_arity = n;
     // A macro's body is analysed too: a call that began as the function's runs
     // it when an argument has made the name a macro.
     compiled_body* analysed = compile_body(I, entry->body);
@@ -65,6 +66,7 @@ void PUSHFUNC(interp& I, FUNCTABLE*& entry) {
         old->macro = entry->macro;
         old->simple_arity = entry->simple_arity;
         old->marked = entry->marked;
+        old->macro_arity = entry->macro_arity;
         // A call of the old body that is running holds it.
         if (old->compiled) release(old->compiled);
         old->compiled = entry->compiled;

@@ -37,6 +37,9 @@ struct FUNCTABLE {
     int simple_arity = -1;
     // For other parameter lists: their sections, where they have that shape.
     marked_params marked;
+    // For a macro whose parameters are 1 to max_simple_arity plain names, their
+    // count; otherwise -1. Such calls bind their forms in the call's frame.
+    int macro_arity = -1;
     // The body analysed; calls hold it while they run. Macro calls expand
     // from the body as written.
     compiled_body* compiled = nullptr;

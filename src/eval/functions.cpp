@@ -196,6 +196,29 @@ constexpr std::array<void (*)(interp&, FUNCTABLE*, const code* const*, int, CELL
 
 constexpr auto call_marked_of = marked_calls(std::make_integer_sequence<int, max_simple_arity>());
 
+// A call of a macro whose parameters are N plain names, with as many forms:
+// what the general call does for it, its records kept in this frame. The
+// expansion is made by the analysed body and run as it stands, both while
+// the parameters are bound.
+template <int N>
+[[gnu::noinline]] void expand_in_frame(interp& I, FUNCTABLE* entry, CELLLIST* forms, CELL& result) {
+    if (stack_exhausted(I)) return;
+    parameter_frame<N> frame;
+    frame.entry = entry;
+    VARTABLE (&bound)[N] = frame.bound;
+    CELLLIST* par = entry->params.FIRST;
+#pragma GCC unroll 8
+    for (int i = 0; i < N; ++i, par = par->NEXT, forms = forms->NEXT) {
+        bound[i].name = par->VALUE.SYM;
+        bound[i].value = forms->VALUE;
+    }
+    bind_in_frame(I, bound);
+    CELLLIST expansion;
+    run_body_of(I, entry, expansion.VALUE);
+    if (I.EXIT_CODE) EVAL(I, &expansion, result);
+    unbind_in_frame(I, bound);
+}
+
 template <int N>
 void call_simple(interp& I, FUNCTABLE* entry, CELLLIST* args, CELL& result) {
     call_plain<N>(I, entry, form_arguments{args}, result);
@@ -208,7 +231,13 @@ constexpr std::array<simple_call, sizeof...(N)> simple_calls(std::integer_sequen
     return {call_simple<N>...};
 }
 
+template <int... N>
+constexpr std::array<simple_call, sizeof...(N)> expansions(std::integer_sequence<int, N...>) {
+    return {expand_in_frame<N + 1>...};
+}
+
 constexpr auto call_simple_of = simple_calls(std::make_integer_sequence<int, max_simple_arity + 1>());
+constexpr auto expand_of = expansions(std::make_integer_sequence<int, max_simple_arity>());
 
 using analysed_call = void (*)(interp&, FUNCTABLE*, const code* const*, CELL&);
 
@@ -267,6 +296,8 @@ void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result) {
     // Both paths are calls of their own, so this frame stays out of deep recursion.
     if (entry->simple_arity >= 0 && has_arity(p->NEXT, entry->simple_arity))
         call_simple_of[entry->simple_arity](I, entry, p->NEXT, result);
+    else if (entry->macro_arity > 0 && has_arity(p->NEXT, entry->macro_arity))
+        expand_of[static_cast<size_t>(entry->macro_arity - 1)](I, entry, p->NEXT, result);
     else
         call_general(I, entry, p, result);
 }

@@ -305,6 +305,41 @@ TEST(AnalysedBodies, CallsWithMarkersBindAsTheGeneralBinder) {
     EXPECT_NE(in_frame.find("Error : Too many params"), std::string::npos) << in_frame;
 }
 
+// A macro of plain parameters binds the forms of its call in the call's
+// frame; the same macro with an &OPTIONAL marker takes the general binder.
+// Called with every parameter given (or one too many), both must expand and
+// run alike: the parameters visible while the expansion runs, errors and
+// THROW in either step, a macro that redefines itself, a count that does not
+// match.
+TEST(AnalysedBodies, MacrosBindTheirFormsAsTheGeneralBinder) {
+    const char* const macros[] = {
+        "(LIST 'SETQ A (LIST '+ A B))",
+        "(LIST 'LIST 'A 'B A B)",  // the expansion reads the parameters themselves
+        "(LIST 'CAR B)",
+        "(CAR B)",
+        "(LIST 'THROW ''K A)",
+        "(THROW 'K B)",
+        "(LIST 'IF (LIST 'DEFMACRO 'M '(A B) ''REDEFINED) A NIL)",
+        "(LIST 'M2 A B)",
+    };
+    const char* const calls[] = {"(M X 5)", "(M (+ X 1) '(7 8))", "(M X 1 2)", "(M X 5)"};
+    auto session = [&](const char* params) {
+        std::string in = "(DEFMACRO M2 (P Q) (LIST 'LIST P Q))\n";
+        for (const char* body : macros) {
+            for (const char* call : calls) {
+                in += "(SETQ X 1)\n(DEFMACRO M " + std::string(params) + " " + body + ")\n";
+                in += "(DEFUN CALLER () " + std::string(call) + ")\n";
+                in += "(CATCH 'K (CALLER))\n(CATCH 'K " + std::string(call) + ")\nX\n";
+            }
+        }
+        return testing::run_transcript(in);
+    };
+    const std::string in_frame = session("(A B)");
+    EXPECT_EQ(in_frame, session("(A &OPTIONAL B)"));
+    EXPECT_NE(in_frame.find("(X 5 1 5)"), std::string::npos) << in_frame;
+    EXPECT_NE(in_frame.find("REDEFINED"), std::string::npos) << in_frame;
+}
+
 // A function that redefines itself while it runs keeps running the body it
 // started with; the next call runs the new one.
 TEST(AnalysedBodies, RedefinitionDuringACall) {
