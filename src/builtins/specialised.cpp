@@ -143,6 +143,12 @@ void run_eq(interp& I, const code& c, CELL& result) {
     if (const CELL* second = operand_value(I, *c.part[1], scratch)) result = CELL::truth(is_eq(*first, *second));
 }
 
+// TYPE-OF, its operand read in place where it is a leaf.
+void run_type_of(interp& I, const code& c, CELL& result) {
+    CELL scratch;
+    if (const CELL* x = operand_value(I, *c.part[0], scratch)) result = CELL::id(type_name(I, x->TAG));
+}
+
 // CAR and CDR of a form to be run.
 template <void (*Of)(interp&, const CELL&, CELL&)>
 void run_part(interp& I, const code& c, CELL& result) {
@@ -259,6 +265,14 @@ bool specialise_part(code& c) {
     c.part[0] = c.args[0];
     if (is_leaf(*c.part[0])) c.run = op == OPCODES::CAR ? run_part_of_leaf<car_of> : run_part_of_leaf<cdr_of>;
     else c.run = op == OPCODES::CAR ? run_part<car_of> : run_part<cdr_of>;
+    return true;
+}
+
+// Operands past TYPE-OF's one are never evaluated.
+bool specialise_type_of(code& c) {
+    if (c.args.empty()) return false;
+    c.part[0] = c.args[0];
+    c.run = run_type_of;
     return true;
 }
 

@@ -21,8 +21,10 @@ void TYPE_OF(interp& I, operands args, CELL& result) {
     CELL x;
     args.eval(I, x);
     if (halted(I)) return;
-    result = CELL::id(I.type_of_symbols[static_cast<int>(x.TAG)]);
+    result = CELL::id(type_name(I, x.TAG));
 }
+
+symbol* type_name(const interp& I, SYMTYPE tag) { return I.type_of_symbols[static_cast<int>(tag)]; }
 
 namespace {
 

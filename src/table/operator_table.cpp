@@ -77,7 +77,7 @@ constexpr coded_entry entries[] = {
     {OPCODES::READ, reading<EVAL_READ>()},
     {OPCODES::WRITE_LINE, evaluating(WRITELINE)},
     {OPCODES::WRITE, evaluating(EVAL_WRITE)},
-    {OPCODES::TYPE_OF, evaluating(TYPE_OF)},
+    {OPCODES::TYPE_OF, evaluating(TYPE_OF, specialise_type_of)},
     {OPCODES::DOTIMES, reading<DOTIMES>()},
     {OPCODES::DOLIST, reading<DOLIST>()},
     {OPCODES::DOLOOP, reading<DOLIST>()},

@@ -114,3 +114,29 @@ T
 
 Error : Function BOUNDP: Identifier Expected
 ?..> 
+=== TYPE-OF of variables and of computed values
+--- session
+
+
+[1]> (SETQ X '(A 2))
+(A 2)
+
+[2]> (TYPE-OF X)
+LST
+
+[3]> (TYPE-OF (CAR X))
+ATOM
+
+[4]> (TYPE-OF (CAR (CDR X)))
+FIXNUM
+
+[5]> (TYPE-OF NO-SUCH-NAME)
+
+Error : Undefined name NO-SUCH-NAME
+?..> (EQ (TYPE-OF (CDR X)) 'LST)
+T
+
+[6]> (TYPE-OF X Y)
+LST
+
+[7]> 
