@@ -36,13 +36,9 @@ inline void run_branch(interp& I, const code& c, bool holds, CELL& result) {
 }
 
 // An IF whose test must be run, or whose test's leaves hold other values:
-// IF's one rule for the truth of its test, the test analysed. The form as
-// written is not walked again: it was found well formed when analysed.
+// IF's one implementation, with its forms analysed.
 [[gnu::noinline]] void if_general(interp& I, const code& c, CELL& result) {
-    const code& test = *c.part[0];
-    bool holds;
-    if (!if_test_holds(I, [&](CELL& value) { test.run(I, test, value); }, holds)) return;
-    run_branch(I, c, holds, result);
+    if_of(I, c.node->VALUE.FIRST->NEXT, c.part, result);
 }
 
 // The test is a variable.

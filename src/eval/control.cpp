@@ -63,7 +63,7 @@ void if_as_written(interp& I, CELLLIST* args, CELL& result) {
     if_branch(I, test, holds, result);
 }
 
-void EVAL_IF(interp& I, CELLLIST* args, CELL& result) { if_of(I, args, result); }
+void EVAL_IF(interp& I, CELLLIST* args, CELL& result) { if_of(I, args, nullptr, result); }
 
 void cond_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     if (!args || !args->NEXT) {

@@ -19,11 +19,19 @@ inline bool if_test_holds(interp& I, EvalTest eval_test, bool& holds) {
     return true;
 }
 
-// IF as written. In line, so that an IF costs no call.
-inline void if_of(interp& I, CELLLIST* args, CELL& result) {
+// IF with its test, then and else forms analysed as codes[0..2] (null:
+// evaluated as written). In line, so that an analysed IF costs no call.
+inline void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
     if (!args || !args->NEXT || !args->NEXT->NEXT) [[unlikely]]
         return if_malformed(I);
-    if_as_written(I, args, result);
+    if (!codes) return if_as_written(I, args, result);
+    // The analyser gave tests it can decide in place routines of their own:
+    // this test is run. The branch is taken as a tail call.
+    const code& test = *codes[0];
+    bool holds;
+    if (!if_test_holds(I, [&](CELL& value) { test.run(I, test, value); }, holds)) return;
+    const code& branch = *codes[holds ? 1 : 2];
+    branch.run(I, branch, result);
 }
 
 // IF once its test is decided: runs the form after the test when it holds,
