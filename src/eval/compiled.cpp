@@ -125,6 +125,13 @@ void run_cond(interp& I, const code& c, CELL& result) {
     cond_of(I, c.node->VALUE.FIRST->NEXT, c.args.data(), result);
 }
 
+// The same, its clauses found well formed when analysed: the form as written
+// is not walked again.
+void run_cond_analysed(interp& I, const code& c, CELL& result) {
+    if (stack_exhausted(I)) return;
+    cond_analysed(I, c.args.data(), c.args.data() + c.args.size(), result);
+}
+
 // LET*, its value forms and body analysed; plain: its binding list was
 // found well formed when analysed.
 template <bool plain>
@@ -330,12 +337,14 @@ private:
     // COND: the test and the form after it of each clause, a pair of codes
     // per clause (null where the clause has none; COND reports that itself).
     void cond_form(code& c, CELLLIST* args, int depth) {
+        bool well_formed = args && args->NEXT;  // COND wants two clauses at least
         for (CELLLIST* clause = args; clause; clause = clause->NEXT) {
             CELLLIST* test = clause->VALUE.TAG == SYMTYPE::LST ? clause->VALUE.FIRST : nullptr;
+            if (!test) well_formed = false;
             c.args.push_back(test ? form(test, depth) : nullptr);
             c.args.push_back(test && test->NEXT ? form(test->NEXT, depth) : nullptr);
         }
-        c.run = run_cond;
+        c.run = well_formed ? run_cond_analysed : run_cond;
     }
 
     // LET and LET*: the value form of each binding element (null where it

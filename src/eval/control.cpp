@@ -65,32 +65,89 @@ void if_as_written(interp& I, CELLLIST* args, CELL& result) {
 
 void EVAL_IF(interp& I, CELLLIST* args, CELL& result) { if_of(I, args, nullptr, result); }
 
-void cond_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
-    if (!args || !args->NEXT) {
-        EXPECTED(I, "Function COND: parameters");
-        return;
+namespace {
+
+// COND's clauses as written, each checked as it is reached; their tests and
+// forms analysed as pairs of codes, or read as written (codes null).
+class written_clauses {
+public:
+    written_clauses(CELLLIST* clauses, const code* const* codes) : clause_(clauses), codes_(codes) {}
+    bool more() const { return clause_ != nullptr; }
+    void next() {
+        clause_ = clause_->NEXT;
+        if (codes_) codes_ += 2;
     }
-    for (CELLLIST* clause = args; clause; clause = clause->NEXT, codes = codes ? codes + 2 : nullptr) {
-        if (clause->VALUE.TAG != SYMTYPE::LST) {
+    // False, the fault reported, when the clause is not a list with a test.
+    bool usable(interp& I) const {
+        if (clause_->VALUE.TAG != SYMTYPE::LST) {
             EXPECTED(I, "Function COND: list");
-            return;
+            return false;
         }
-        if (!clause->VALUE.FIRST) {
+        if (!clause_->VALUE.FIRST) {
             EXPECTED(I, "Function COND: test in clause");
-            return;
+            return false;
         }
-        // The test and the one form after it (any more are never evaluated).
-        const operands test(clause->VALUE.FIRST, codes);
+        return true;
+    }
+    operands test() const { return operands(clause_->VALUE.FIRST, codes_); }
+    bool has_form() const { return clause_->VALUE.FIRST->NEXT != nullptr; }
+    operands form() const { return test().rest(); }
+
+private:
+    CELLLIST* clause_;
+    const code* const* codes_;
+};
+
+// The clauses of a COND found well formed when analysed: only their codes
+// are read, a pair per clause (the form's null when the clause has none).
+class analysed_clauses {
+public:
+    analysed_clauses(const code* const* codes, const code* const* end) : codes_(codes), end_(end) {}
+    bool more() const { return codes_ != end_; }
+    void next() { codes_ += 2; }
+    bool usable(interp&) const { return true; }
+    operands test() const { return operands(codes_[0]->node, codes_); }
+    bool has_form() const { return codes_[1] != nullptr; }
+    operands form() const { return operands(codes_[1]->node, codes_ + 1); }
+
+private:
+    const code* const* codes_;
+    const code* const* end_;
+};
+
+// COND's rule: the first clause whose test holds gives the value of the
+// form after its test (any more are never evaluated), or the test's own
+// value when it has none; when no test holds, NIL.
+template <typename Clauses>
+void run_clauses(interp& I, Clauses clauses, CELL& result) {
+    for (; clauses.more(); clauses.next()) {
+        if (!clauses.usable(I)) return;
+        const operands test = clauses.test();
         CELL value;
         test.eval(I, value);
         if (halted(I)) [[unlikely]] return failed_form(I, test.form());
         if (ISFALSE(value)) continue;
-        // A clause holding only its test yields the test's value.
-        if (test.has_rest()) test.rest().eval(I, result);
+        if (clauses.has_form()) clauses.form().eval(I, result);
         else result = std::move(value);
         return;
     }
     result = CELL::truth(false);
+}
+
+bool enough_clauses(interp& I, CELLLIST* args) {
+    if (args && args->NEXT) return true;
+    EXPECTED(I, "Function COND: parameters");
+    return false;
+}
+
+}  // namespace
+
+void cond_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
+    if (enough_clauses(I, args)) run_clauses(I, written_clauses(args, codes), result);
+}
+
+void cond_analysed(interp& I, const code* const* codes, const code* const* end, CELL& result) {
+    run_clauses(I, analysed_clauses(codes, end), result);
 }
 
 void EVAL_COND(interp& I, CELLLIST* args, CELL& result) { cond_of(I, args, nullptr, result); }

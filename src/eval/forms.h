@@ -67,6 +67,9 @@ void EVAL_COND(interp& I, CELLLIST* args, CELL& result);
 // COND with the test and the form of clause k analysed as codes[2k] and
 // codes[2k + 1] (null: every form is evaluated as written).
 void cond_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result);
+// COND whose clauses were found well formed when analysed: [codes, end)
+// holds the pairs of codes alone, the form's null where a clause has none.
+void cond_analysed(interp& I, const code* const* codes, const code* const* end, CELL& result);
 void LOOP(interp& I, CELLLIST* args, CELL& result);
 void DOTIMES(interp& I, CELLLIST* args, CELL& result);
 void DOLIST(interp& I, CELLLIST* args, CELL& result);
