@@ -108,7 +108,10 @@ void run_call(interp& I, const code& c, CELL& result) {
     FUNCTABLE* entry = c.sym->function;
     if (entry && entry->simple_arity == c.count) [[likely]]
         return c.call(I, entry, c.args.data(), result);
-    if (entry && entry->marked.records_for(c.count) > 0) return call_marked(I, entry, c.args.data(), c.count, result);
+    if (entry) {
+        if (const int records = entry->marked.records_for(c.count); records > 0)
+            return call_marked(I, entry, c.args.data(), c.count, records, result);
+    }
     call_general(I, c, result);
 }
 

@@ -34,8 +34,8 @@ using analysed_call = void (*)(interp& I, FUNCTABLE* entry, const code* const* a
 // The routine for arity n (0..max_simple_arity).
 analysed_call analysed_call_for(int n);
 // The call of a function with &OPTIONAL or &REST sections, with count
-// analysed arguments for which entry->marked.records_for(count) is positive.
-void call_marked(interp& I, FUNCTABLE* entry, const code* const* args, int count, CELL& result);
+// analysed arguments that bind records = entry->marked.records_for(count) > 0.
+void call_marked(interp& I, FUNCTABLE* entry, const code* const* args, int count, int records, CELL& result);
 // An operator's choice of a routine for a shape of its own call, made when
 // the call is analysed: c holds the call with its operands analysed in
 // c.args; true when it set c.run, false to run the operator's implementation.

@@ -85,6 +85,15 @@ inline void run_body_of(interp& I, FUNCTABLE* entry, CELL& result) {
     release(body);
 }
 
+// A macro call once its parameters are bound: the expansion is made at every
+// call, by the analysed body, and runs once, as it stands, while they are
+// still bound.
+inline void expand_and_run(interp& I, FUNCTABLE* entry, CELL& result) {
+    CELLLIST expansion;
+    run_body_of(I, entry, expansion.VALUE);
+    if (I.EXIT_CODE) EVAL(I, &expansion, result);
+}
+
 [[gnu::noinline]] void run_body_noting_failure(interp& I, FUNCTABLE* entry, CELL& result) {
     char frame;  // where this call stands on the machine stack
     run_body_of(I, entry, result);
@@ -213,9 +222,7 @@ template <int N>
         bound[i].value = forms->VALUE;
     }
     bind_in_frame(I, bound);
-    CELLLIST expansion;
-    run_body_of(I, entry, expansion.VALUE);
-    if (I.EXIT_CODE) EVAL(I, &expansion, result);
+    expand_and_run(I, entry, result);
     unbind_in_frame(I, bound);
 }
 
@@ -265,15 +272,8 @@ bool has_arity(const CELLLIST* args, int n) {
     // A failure while binding (a count that does not match) is the call's own.
     if (!I.EXIT_CODE) [[unlikely]] failed_call(I, p);
     if (I.EXIT_CODE) {
-        if (macro) {
-            // The expansion is made at every call, by the analysed body, while
-            // the parameters are bound; it runs once, as it stands.
-            CELLLIST expansion;
-            run_body_of(I, entry, expansion.VALUE);
-            if (I.EXIT_CODE) EVAL(I, &expansion, result);
-        } else {
-            run_body_of(I, entry, result);
-        }
+        if (macro) expand_and_run(I, entry, result);
+        else run_body_of(I, entry, result);
     }
     DISPOSEALL(I, locals);
 }
@@ -283,8 +283,8 @@ bool has_arity(const CELLLIST* args, int n) {
 
 analysed_call analysed_call_for(int n) { return call_analysed_of[static_cast<size_t>(n)]; }
 
-void call_marked(interp& I, FUNCTABLE* entry, const code* const* args, int count, CELL& result) {
-    call_marked_of[static_cast<size_t>(entry->marked.records_for(count) - 1)](I, entry, args, count, result);
+void call_marked(interp& I, FUNCTABLE* entry, const code* const* args, int count, int records, CELL& result) {
+    call_marked_of[static_cast<size_t>(records - 1)](I, entry, args, count, result);
 }
 
 void EVAL_FUNC(interp& I, CELLLIST* p, CELL& result) {

@@ -13,21 +13,23 @@ namespace tarvo {
 // inside the n bytes.
 [[gnu::noinline]] inline void copy_long(char* to, const char* from, size_t n) { std::memcpy(to, from, n); }
 
+// n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as a word from each end.
+template <typename Word>
+inline void copy_two_words(char* to, const char* from, size_t n) {
+    Word head, tail;
+    std::memcpy(&head, from, sizeof head);
+    std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
+    std::memcpy(to, &head, sizeof head);
+    std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
+}
+
 inline void copy_short(char* to, const char* from, size_t n) {
     if (n > 16) [[unlikely]] {
         copy_long(to, from, n);
     } else if (n >= 8) {
-        uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + n - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + n - 8, &tail, 8);
+        copy_two_words<uint64_t>(to, from, n);
     } else if (n >= 4) {
-        uint32_t head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + n - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + n - 4, &tail, 4);
+        copy_two_words<uint32_t>(to, from, n);
     } else if (n > 0) {
         to[0] = from[0];
         to[n / 2] = from[n / 2];
