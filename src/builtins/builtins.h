@@ -90,8 +90,6 @@ inline void cons_of(interp& I, CELL& x, const CELL& y, CELL& result) {
     result = CELL::list_adopt(new_node(static_cast<CELL&&>(x), rest));
 }
 void TYPE_OF(interp& I, operands args, CELL& result);
-// The name TYPE-OF gives a value of tag: made once, at start-up.
-symbol* type_name(const interp& I, SYMTYPE tag);
 void SPELLING(interp& I, operands args, CELL& result);
 void MAKESYMBOL(interp& I, operands args, CELL& result);
 void BOUNDP(interp& I, operands args, CELL& result);

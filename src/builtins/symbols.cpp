@@ -24,8 +24,6 @@ void TYPE_OF(interp& I, operands args, CELL& result) {
     result = CELL::id(type_name(I, x.TAG));
 }
 
-symbol* type_name(const interp& I, SYMTYPE tag) { return I.type_of_symbols[static_cast<int>(tag)]; }
-
 namespace {
 
 // The one argument of SYMBOL-NAME or MAKE-SYMBOL, evaluated, when it has the

@@ -154,6 +154,9 @@ struct interp {
 // evaluates nothing more and ends. The one test of it, everywhere.
 inline bool halted(const interp& I) { return !I.EXIT_CODE || I.THROWN; }
 
+// The name TYPE-OF gives a value of tag: made once, at start-up.
+inline symbol* type_name(const interp& I, SYMTYPE tag) { return I.type_of_symbols[static_cast<size_t>(tag)]; }
+
 // The current input, with the reader's look-ahead, switched for one scope:
 // whatever the scope leaves, the interrupted input reads on from the
 // character it had seen.
