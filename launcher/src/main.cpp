@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dos_path.h"
+#include "platform/fd_io.h"
 #include "platform/install_paths.h"
 #include "process.h"
 #include "session.h"
@@ -34,13 +35,6 @@ const char* const usage =
     "The session runs in the current folder. Installed, it takes tarvo.lib and\n"
     "the fonts from share/tarvo when the folder holds none of its own.\n";
 
-void write_all(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t n = ::write(fd, text.data(), text.size());
-        if (n <= 0) return;
-        text.remove_prefix(static_cast<size_t>(n));
-    }
-}
 
 bool is_known_first_argument(const std::string& a) {
     return a == "-c" || a == "-" || a.empty() || a[0] != '-';
@@ -52,11 +46,11 @@ int main(int argc, char** argv) {
     using namespace launcher;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--help") {
-        write_all(STDOUT_FILENO, usage);
+        tarvo::write_fully(STDOUT_FILENO, usage);
         return 0;
     }
     if (!args.empty() && args[0] == "--version") {
-        write_all(STDOUT_FILENO, "tarvo-session " + std::string(tarvo::tarvo_version) + "\n");
+        tarvo::write_fully(STDOUT_FILENO, "tarvo-session " + std::string(tarvo::tarvo_version) + "\n");
         return 0;
     }
     std::string folder = tarvo::own_program_folder();
@@ -71,7 +65,7 @@ int main(int argc, char** argv) {
         return failed == 0 ? 0 : 1;
     }
     if (!args.empty() && !is_known_first_argument(args[0])) {
-        write_all(STDERR_FILENO, "tarvo-session: unknown option '" + args[0] + "'\n" + usage);
+        tarvo::write_fully(STDERR_FILENO, "tarvo-session: unknown option '" + args[0] + "'\n" + usage);
         return 2;
     }
     session_options options;

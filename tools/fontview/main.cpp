@@ -19,6 +19,7 @@
 #include "font_view.h"
 #include "platform/code_page.h"
 #include "platform/dos_path.h"
+#include "platform/fd_io.h"
 #include "platform/install_paths.h"
 #include "tarvo_version.h"
 
@@ -39,17 +40,9 @@ const char* const usage =
     "  --help        show this text\n"
     "  --version     show the version\n";
 
-void write_all(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        text.remove_prefix(static_cast<size_t>(n));
-    }
-}
 
 int fail(const std::string& message, int code = 1) {
-    write_all(STDERR_FILENO, "tarvo-fontview: " + message + "\n");
+    tarvo::write_fully(STDERR_FILENO, "tarvo-fontview: " + message + "\n");
     return code;
 }
 
@@ -107,11 +100,11 @@ bool read_font(const std::string& argument, std::array<std::uint8_t, fontview::f
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--help") {
-        write_all(STDOUT_FILENO, usage);
+        tarvo::write_fully(STDOUT_FILENO, usage);
         return 0;
     }
     if (!args.empty() && args[0] == "--version") {
-        write_all(STDOUT_FILENO, "tarvo-fontview " + std::string(tarvo::tarvo_version) + "\n");
+        tarvo::write_fully(STDOUT_FILENO, "tarvo-fontview " + std::string(tarvo::tarvo_version) + "\n");
         return 0;
     }
     std::string font_argument, png;
@@ -129,21 +122,21 @@ int main(int argc, char** argv) {
             if (*end != '\0' || n == 0 || n > 128) return fail("--columns takes a number from 1 to 128", 2);
             columns = static_cast<unsigned>(n);
         } else if (a.rfind("--", 0) == 0 || !font_argument.empty()) {
-            write_all(STDERR_FILENO, std::string(usage));
+            tarvo::write_fully(STDERR_FILENO, std::string(usage));
             return 2;
         } else {
             font_argument = a;
         }
     }
     if (font_argument.empty()) {
-        write_all(STDERR_FILENO, std::string(usage));
+        tarvo::write_fully(STDERR_FILENO, std::string(usage));
         return 2;
     }
     std::array<std::uint8_t, fontview::font_bytes> font{};
     std::string error;
     if (!read_font(font_argument, font, error)) return fail(error);
     if (png.empty()) {
-        write_all(STDOUT_FILENO, fontview::draw_in_terminal(font, columns));
+        tarvo::write_fully(STDOUT_FILENO, fontview::draw_in_terminal(font, columns));
         return 0;
     }
     if (!fontview::write_png(png, fontview::draw_sheet(font), error)) return fail(error);
