@@ -24,17 +24,6 @@ void DO_EXP(interp& I, operands args, CELL& result);
 
 // Comparisons
 void BINARYRELATIONS(interp& I, operands args, CELL& result, OPCODES op);
-// EQ of two values: symbols (interned, so equal names are the same symbol),
-// operators and the constants T and NIL; anything else is never EQ.
-inline bool is_eq(const CELL& a, const CELL& b) {
-    if (a.TAG != b.TAG) return false;
-    switch (a.TAG) {
-    case SYMTYPE::ID: return a.SYM == b.SYM;
-    case SYMTYPE::OP: return a.OPCODE == b.OPCODE;
-    case SYMTYPE::SPEC: return a.BOOLVAL == b.BOOLVAL;
-    default: return false;
-    }
-}
 void STR_EQ(interp& I, CELLLIST* args, CELL& result);
 void STR_NE(interp& I, CELLLIST* args, CELL& result);
 void STR_GT(interp& I, CELLLIST* args, CELL& result);

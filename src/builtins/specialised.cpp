@@ -200,16 +200,44 @@ void run_cons(interp& I, const code& c, CELL& result) {
     cons_of(I, x, *y, result);
 }
 
+bool is_leaf(const code& c) {
+    return c.kind == code_kind::constant || c.kind == code_kind::variable || c.kind == code_kind::path;
+}
+
 template <OPCODES op>
 code_run arith_run(const code& a, const code& b) {
     const bool b_fixnum = b.kind == code_kind::constant && b.value.TAG == SYMTYPE::FIXNUM;
     const bool a_fixnum = a.kind == code_kind::constant && a.value.TAG == SYMTYPE::FIXNUM;
     if (a.kind == code_kind::variable && b_fixnum) return run_arith_variable_fixnum<op>;
     if (a_fixnum && b.kind != code_kind::constant && b.kind != code_kind::variable) return run_arith_fixnum_form<op>;
+    if (!is_leaf(a) || !is_leaf(b)) return arith_general<op>;
     return run_arith<op>;
 }
 
-bool is_leaf(const code& c) { return c.kind == code_kind::constant || c.kind == code_kind::variable; }
+
+// EQ of two leaves, or of the TYPE-OF of a leaf and a leaf, decided in place;
+// anything else (an unbound name, a path that meets no list) the general way.
+template <code_kind kind>
+void run_eq_leaves(interp& I, const code& c, CELL& result) {
+    bool holds;
+    if (leaf_eq<kind>(I, c, holds)) [[likely]]
+        result = CELL::truth(holds);
+    else
+        run_eq(I, c, result);
+}
+
+// A path such as (CAR (CDR X)) read in place; where a step meets no list,
+// the steps are run one by one as written, as CAR and CDR report.
+void run_path(interp& I, const code& c, CELL& result) {
+    if (const CELL* x = path_value(c)) [[likely]] {
+        result = *x;
+        return;
+    }
+    if (c.part[0]->kind == code_kind::constant || c.part[0]->kind == code_kind::variable)
+        part_of_leaf_failed<car_of>(I, c, result);
+    else
+        run_part<car_of>(I, c, result);
+}
 
 }  // namespace
 
@@ -252,9 +280,19 @@ bool specialise_relation(code& c) {
 
 bool specialise_eq(code& c) {
     if (c.args.size() != 2) return false;
-    c.part[0] = c.args[0];
-    c.part[1] = c.args[1];
+    const code& a = *c.args[0];
+    const code& b = *c.args[1];
+    c.part[0] = &a;
+    c.part[1] = &b;
     c.run = run_eq;
+    if (!is_leaf(b)) return true;
+    if (is_leaf(a)) {
+        c.kind = code_kind::eq;
+        c.run = run_eq_leaves<code_kind::eq>;
+    } else if (a.run == run_type_of && is_leaf(*a.part[0])) {
+        c.kind = code_kind::eq_type_of;
+        c.run = run_eq_leaves<code_kind::eq_type_of>;
+    }
     return true;
 }
 
@@ -262,9 +300,22 @@ bool specialise_eq(code& c) {
 template <OPCODES op>
 bool specialise_part(code& c) {
     if (c.args.empty()) return false;
-    c.part[0] = c.args[0];
-    if (is_leaf(*c.part[0])) c.run = op == OPCODES::CAR ? run_part_of_leaf<car_of> : run_part_of_leaf<cdr_of>;
+    const code& a = *c.args[0];
+    c.part[0] = &a;
+    if (is_leaf(a)) c.run = op == OPCODES::CAR ? run_part_of_leaf<car_of> : run_part_of_leaf<cdr_of>;
     else c.run = op == OPCODES::CAR ? run_part<car_of> : run_part<cdr_of>;
+    // A step more from a constant or a variable: a CAR at the end of the
+    // steps is a path, read in place.
+    const bool from_leaf = a.kind == code_kind::constant || a.kind == code_kind::variable;
+    if (!from_leaf && (a.path_length == 0 || a.path_length >= 8)) return true;
+    c.part[2] = from_leaf ? &a : a.part[2];
+    c.path_length = from_leaf ? 1 : a.path_length + 1;
+    c.path_cdrs = from_leaf ? 0 : a.path_cdrs;
+    if (op == OPCODES::CDR) c.path_cdrs |= 1u << (c.path_length - 1);
+    if (op == OPCODES::CAR) {
+        c.kind = code_kind::path;
+        c.run = run_path;
+    }
     return true;
 }
 

@@ -96,6 +96,14 @@ void run_if_relation(interp& I, const code& c, CELL& result) {
     run_branch(I, c, holds, result);
 }
 
+// The test is an EQ of leaves, or of the TYPE-OF of a leaf and a leaf.
+template <code_kind kind>
+void run_if_eq(interp& I, const code& c, CELL& result) {
+    bool holds;
+    if (!leaf_eq<kind>(I, *c.part[0], holds)) [[unlikely]] return if_general(I, c, result);
+    run_branch(I, c, holds, result);
+}
+
 // Macros, other parameter lists, undefined names.
 [[gnu::noinline]] void call_general(interp& I, const code& c, CELL& result) {
     if (!stack_exhausted(I)) EVAL_FUNC(I, c.node->VALUE.FIRST, result);
@@ -189,6 +197,8 @@ code_run if_run(const code& test) {
     case code_kind::relation_variable_fixnum:
     case code_kind::relation_variables: return if_comparison(test);
     case code_kind::relation: return run_if_relation;
+    case code_kind::eq: return run_if_eq<code_kind::eq>;
+    case code_kind::eq_type_of: return run_if_eq<code_kind::eq_type_of>;
     default: return if_general;
     }
 }

@@ -42,17 +42,25 @@ void call_marked(interp& I, FUNCTABLE* entry, const code* const* args, int count
 using code_specialiser = bool (*)(code& c);
 
 // What a form is, where its callers look at it in place: a constant, a
-// variable, a comparison (of a variable and a FIXNUM constant, of two
-// variables, or of any two leaves), a variable plus or minus a FIXNUM
-// constant, or anything else.
+// variable, a path (a CAR of CARs and CDRs of either, such as
+// (CAR (CDR X))), a comparison (of a variable and a FIXNUM constant, of two
+// variables, or of any two leaves), an EQ of two leaves or of the TYPE-OF of
+// a leaf and a leaf, a variable plus or minus a FIXNUM constant, or anything
+// else. Constants, variables and paths are the leaves: reading one runs
+// nothing.
 enum class code_kind : uint8_t {
-    constant, variable, relation_variable_fixnum, relation_variables, relation, variable_offset, other
+    constant, variable, path, relation_variable_fixnum, relation_variables, relation, eq, eq_type_of,
+    variable_offset, other
 };
 
 struct code {
     code_run run = nullptr;
     code_kind kind = code_kind::other;
     uint8_t outcomes = 0;      // a comparison: the outcomes that make it hold
+    // A CAR or CDR of CARs and CDRs of a leaf: how many steps from that leaf
+    // (part[2]), and which of them are CDRs, a bit each, the innermost lowest.
+    uint8_t path_length = 0;
+    uint8_t path_cdrs = 0;
     int count = 0;             // a call's number of arguments
     analysed_call call = nullptr;  // the call routine for that number
     handler op = nullptr;      // an operator call: the operator's implementation
@@ -61,16 +69,58 @@ struct code {
     CELLLIST* node = nullptr;  // the form as written (held by the body)
     CELL value;                // a constant's value
     symbol* sym = nullptr;     // a variable, the called function's name, the name SETQ sets
-    const code* part[3] = {};  // IF: test, then, else; SETQ: its value form; the operands of others
+    const code* part[3] = {};  // IF: test, then, else; SETQ: its value form; the operands of
+                               // others; a path's leaf in part[2]
     std::vector<const code*> args;  // a call's arguments; the forms of others (see compiled.cpp)
     std::vector<const code*> body;  // the body forms of LET, LET* and DO
 };
 
+// The value a constant or a bound variable stands for.
+inline const CELL* plain_leaf_value(const code& c) {
+    if (c.kind == code_kind::constant) return &c.value;
+    if (c.sym->binding) return &c.sym->binding->value;
+    return nullptr;
+}
+
+// The element a path reads, found by its steps from its leaf's value, as CAR
+// and CDR would find it; null when a step meets anything but a non-empty
+// list (running the form then gives the value or reports the fault).
+inline const CELL* path_value(const code& c) {
+    const CELL* x = plain_leaf_value(*c.part[2]);
+    if (!x) return nullptr;
+    const CELLLIST* node = nullptr;  // after a CDR: the node its list starts at
+    unsigned cdrs = c.path_cdrs;
+    for (int i = c.path_length; i > 0; --i, cdrs >>= 1) {
+        if (!node) {
+            if (x->TAG != SYMTYPE::LST || !x->FIRST) return nullptr;
+            node = x->FIRST;
+        }
+        if (cdrs & 1) {
+            node = node->NEXT;
+            if (!node) return nullptr;
+        } else {
+            x = &node->VALUE;
+            node = nullptr;
+        }
+    }
+    return x;
+}
+
 // The value a constant or a bound variable stands for, read in place; null
-// when the form must be run.
+// otherwise. Where frames must stay small (a call's), a path is left to run.
+inline const CELL* constant_or_variable_value(const code& c) {
+    if (c.kind == code_kind::constant) return &c.value;
+    if (c.kind == code_kind::variable && c.sym->binding) return &c.sym->binding->value;
+    return nullptr;
+}
+
+// The value a leaf stands for, read in place; null when the form must be
+// run. Whoever reads it must be done before anything else runs: that may
+// change or free what it points at.
 inline const CELL* leaf_value(const code& c) {
     if (c.kind == code_kind::constant) return &c.value;
     if (c.kind == code_kind::variable && c.sym->binding) return &c.sym->binding->value;
+    if (c.kind == code_kind::path) [[unlikely]] return path_value(c);
     return nullptr;
 }
 
@@ -111,6 +161,48 @@ inline bool leaf_relation(const code& c, bool& holds) {
     if (!x || !y || x->TAG != SYMTYPE::FIXNUM || y->TAG != SYMTYPE::FIXNUM) return false;
     holds = relation_holds(c.outcomes, x->INTVAL, y->INTVAL);
     return true;
+}
+
+// An EQ of two leaves (kind eq), or of the TYPE-OF of a leaf and a leaf
+// (kind eq_type_of), decided in place: true with its truth in holds; false
+// when the general way must decide.
+template <code_kind kind>
+inline bool leaf_eq(const interp& I, const code& c, bool& holds) {
+    static_assert(kind == code_kind::eq || kind == code_kind::eq_type_of);
+    const CELL* y = leaf_value(*c.part[1]);
+    if (!y) return false;
+    if constexpr (kind == code_kind::eq) {
+        const CELL* x = leaf_value(*c.part[0]);
+        if (!x) return false;
+        holds = is_eq(*x, *y);
+    } else {
+        const CELL* x = leaf_value(*c.part[0]->part[0]);
+        if (!x) return false;
+        holds = is_eq(CELL::id(type_name(I, x->TAG)), *y);
+    }
+    return true;
+}
+
+// A test decided in place where it runs nothing: a leaf, a comparison of
+// FIXNUM leaves, an EQ of leaves. True with its truth in holds; false when
+// it must be run.
+inline bool test_decided(const interp& I, const code& test, bool& holds) {
+    switch (test.kind) {
+    case code_kind::constant:
+    case code_kind::variable:
+    case code_kind::path:
+        if (const CELL* v = leaf_value(test)) {
+            holds = !is_false(*v);
+            return true;
+        }
+        return false;
+    case code_kind::relation_variable_fixnum:
+    case code_kind::relation_variables:
+    case code_kind::relation: return leaf_relation(test, holds);
+    case code_kind::eq: return leaf_eq<code_kind::eq>(I, test, holds);
+    case code_kind::eq_type_of: return leaf_eq<code_kind::eq_type_of>(I, test, holds);
+    default: return false;
+    }
 }
 
 // A variable_offset whose variable holds a FIXNUM, computed into an empty

@@ -90,6 +90,7 @@ public:
         return true;
     }
     operands test() const { return operands(clause_->VALUE.FIRST, codes_); }
+    bool decided(const interp&, bool&) const { return false; }
     bool has_form() const { return clause_->VALUE.FIRST->NEXT != nullptr; }
     operands form() const { return test().rest(); }
 
@@ -107,6 +108,8 @@ public:
     void next() { codes_ += 2; }
     bool usable(interp&) const { return true; }
     operands test() const { return operands(codes_[0]->node, codes_); }
+    // A test that runs nothing, decided in place.
+    bool decided(const interp& I, bool& holds) const { return test_decided(I, *codes_[0], holds); }
     bool has_form() const { return codes_[1] != nullptr; }
     operands form() const { return operands(codes_[1]->node, codes_ + 1); }
 
@@ -122,6 +125,12 @@ template <typename Clauses>
 void run_clauses(interp& I, Clauses clauses, CELL& result) {
     for (; clauses.more(); clauses.next()) {
         if (!clauses.usable(I)) return;
+        bool holds;
+        if (clauses.has_form() && clauses.decided(I, holds)) {
+            if (!holds) continue;
+            clauses.form().eval(I, result);
+            return;
+        }
         const operands test = clauses.test();
         CELL value;
         test.eval(I, value);

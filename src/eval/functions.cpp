@@ -76,7 +76,7 @@ struct form_arguments {
 inline void run_body_of(interp& I, FUNCTABLE* entry, CELL& result) {
     compiled_body* body = entry->compiled;
     const code& root = *body->root;
-    if (const CELL* v = leaf_value(root)) {
+    if (const CELL* v = constant_or_variable_value(root)) {
         result = *v;
         return;
     }
@@ -103,7 +103,7 @@ inline void expand_and_run(interp& I, FUNCTABLE* entry, CELL& result) {
 // The body of a call without parameters. A body that is a leaf is read in
 // place and cannot fail; any other joins the where-lines as an error passes.
 inline void run_body_without_parameters(interp& I, FUNCTABLE* entry, CELL& result) {
-    if (const CELL* v = leaf_value(*entry->compiled->root)) {
+    if (const CELL* v = constant_or_variable_value(*entry->compiled->root)) {
         result = *v;
         return;
     }
@@ -113,7 +113,7 @@ inline void run_body_without_parameters(interp& I, FUNCTABLE* entry, CELL& resul
 // An analysed argument's value, evaluated into an empty cell; false, the
 // argument noted as the form that failed, when that failed.
 inline bool argument_value(interp& I, const code& c, CELL& into) {
-    if (const CELL* v = leaf_value(c)) into = *v;
+    if (const CELL* v = constant_or_variable_value(c)) into = *v;
     else if (!offset_value(c, into)) c.run(I, c, into);
     if (halted(I)) [[unlikely]] {
         failed_form(I, c.node->VALUE);

@@ -208,6 +208,18 @@ inline bool is_false(const CELL& c) {
     return (c.TAG == SYMTYPE::SPEC && !c.BOOLVAL) || (c.TAG == SYMTYPE::LST && !c.FIRST);
 }
 
+// EQ of two values: symbols (interned, so equal names are the same symbol),
+// operators and the constants T and NIL; anything else is never EQ.
+inline bool is_eq(const CELL& a, const CELL& b) {
+    if (a.TAG != b.TAG) return false;
+    switch (a.TAG) {
+    case SYMTYPE::ID: return a.SYM == b.SYM;
+    case SYMTYPE::OP: return a.OPCODE == b.OPCODE;
+    case SYMTYPE::SPEC: return a.BOOLVAL == b.BOOLVAL;
+    default: return false;
+    }
+}
+
 // Builds a list front to back in O(1) per element; the result is the same as
 // appending with ADDTOLIST, which walks to the end each time.
 class list_builder {

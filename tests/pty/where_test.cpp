@@ -216,15 +216,16 @@ TEST_F(where, ARunawayRecursionShowsEightCallsAndCountsTheRest) {
     EXPECT_GT(std::stol(count), 10000);
 }
 
-// The same through a function without parameters.
+// The same through a function without parameters. The stack may run out in
+// the call or as LIST is about to run: either is the form at fault.
 TEST_F(where, ARunawayRecursionWithoutArgumentsCountsTheRestToo) {
     std::string block = runaway("(DEFUN DEEPER () (LIST (DEEPER)))", "(DEEPER)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(block, m,
-                                  std::regex("^Error : Stack overflow\r\r\n(  at \\(DEEPER\\)\r\r\n)?"
+                                  std::regex("^Error : Stack overflow\r\r\n(  at \\((DEEPER|LIST \\(DEEPER\\))\\)\r\r\n)?"
                                              "(  in \\(DEEPER\\)\r\r\n){8}  \\.\\.\\. ([0-9,]+) more\r\r\n\\?\\.\\.> $")))
         << block;
-    std::string count = m[3];
+    std::string count = m[4];
     count.erase(std::remove(count.begin(), count.end(), ','), count.end());
     EXPECT_GT(std::stol(count), 10000);
 }

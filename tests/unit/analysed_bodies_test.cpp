@@ -217,6 +217,41 @@ TEST(AnalysedBodies, ComparisonTestsDecideAsTheGeneralWay) {
     EXPECT_NE(analysed.find("> 20\r\n"), std::string::npos);
 }
 
+// CARs of CDRs and CARs of a leaf are read in place, and tests of EQ on them
+// (or on the TYPE-OF of one) are decided in place, in IF and in COND. Over
+// lists of every shape they meet (too short, nested, not a list at all, an
+// unbound name at the root), each must give what the steps give one by one.
+TEST(AnalysedBodies, PathsAndEqTestsDecideAsTheGeneralWay) {
+    const char* const forms[] = {
+        "(CAR N)", "(CAR (CDR N))", "(CAR (CAR N))", "(CAR (CDR (CAR N)))", "(CAR (CAR (CDR N)))",
+        "(CAR (CDR (CDR (CDR (CDR (CDR (CDR (CDR N))))))))",           // eight steps
+        "(CAR (CDR (CDR (CDR (CDR (CDR (CDR (CDR (CDR N)))))))))",      // nine: the rest is run
+        "(CDR (CAR N))", "(CAR (CDR '(1 2 3)))", "(CAR (CDR Q))",      // Q is unbound
+        "(LIST (CAR N) (CAR (CDR N)))", "(CONS (CAR N) (CDR N))", "(+ (CAR N) M)", "(TYPE-OF (CAR (CDR N)))",
+        "(EQ (CAR N) M)", "(EQ (CAR (CDR N)) 'B)", "(EQ (TYPE-OF N) 'LST)", "(EQ (TYPE-OF (CAR N)) 'FIXNUM)",
+        "(EQ (TYPE-OF Q) 'ATOM)", "(EQ (CAR N) (SETQ N 5))", "(IF (EQ (CAR N) 'A) 10 20)",
+        "(IF (EQ (TYPE-OF N) 'FIXNUM) 10 20)", "(IF (< (CAR N) (CAR (CDR N))) 10 20)",
+        "(COND ((EQ (TYPE-OF N) 'FIXNUM) 1) ((EQ (CAR N) 'A) 2) ((< (CAR (CDR N)) M) 3) ((CAR N)) (T 4))",
+        "(COND ((EQ N M) 1) (M))",
+    };
+    const char* const arguments[] = {
+        "'(A B C) 'A", "'(1 2 3) 2", "'((A B) (C D)) 'B", "'(A) 'A", "() 2", "5 5", "'A 'A",
+        "'(1 2 3 4 5 6 7 8 9 10) 3", "'(\"s\" 1.5) 2",
+    };
+    std::vector<std::string> bodies, calls;
+    for (const char* form : forms) {
+        for (const char* args : arguments) {
+            bodies.push_back(form);
+            calls.push_back(args);
+        }
+    }
+    const std::string analysed = session(bodies, calls, "F");
+    EXPECT_EQ(analysed, session(bodies, calls, "G"));
+    // The nested lists tell the order of the steps apart.
+    for (const char* value : {"> (C D)\r\n", "> B\r\n", "> C\r\n", "> 10\r\n"})
+        EXPECT_NE(analysed.find(value), std::string::npos) << value << analysed;
+}
+
 // Forms whose operands write no value, or that fail: a body leaves the
 // session's value as the same form typed does, which (HELP) shows after it.
 TEST(AnalysedBodies, OperandsWithoutAValueAsTyped) {
