@@ -31,8 +31,7 @@ void run_variable(interp& I, const code& c, CELL& result) {
 // it; the form was checked when analysed. Each takes its branch as a tail
 // call, so recursion through IF costs no frame here.
 inline void run_branch(interp& I, const code& c, bool holds, CELL& result) {
-    const code& branch = *c.part[holds ? 1 : 2];
-    branch.run(I, branch, result);
+    if_branch(I, c.part, holds, result);
 }
 
 // An IF whose test must be run, or whose test's leaves hold other values:
@@ -411,6 +410,25 @@ private:
 };
 
 }  // namespace
+
+const CELL* path_steps_after_first(const code& c, const CELLLIST* node) {
+    const CELL* x = nullptr;
+    unsigned cdrs = c.path_cdrs;
+    for (int i = 0; i < c.path_length; ++i, cdrs >>= 1) {
+        if (!node) {
+            if (x->TAG != SYMTYPE::LST || !x->FIRST) return nullptr;
+            node = x->FIRST;
+        }
+        if (cdrs & 1) {
+            node = node->NEXT;  // a CDR: its list starts at the next node
+            if (!node) return nullptr;
+        } else {
+            x = &node->VALUE;
+            node = nullptr;
+        }
+    }
+    return x;
+}
 
 compiled_body* compile_body(interp& I, const CELL& body) { return compile_node(I, new_node(CELL(body))); }
 

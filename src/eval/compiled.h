@@ -82,28 +82,19 @@ inline const CELL* plain_leaf_value(const code& c) {
     return nullptr;
 }
 
+// The element a path reads past its first step, from the node that step
+// found.
+const CELL* path_steps_after_first(const code& c, const CELLLIST* node);
+
 // The element a path reads, found by its steps from its leaf's value, as CAR
 // and CDR would find it; null when a step meets anything but a non-empty
-// list (running the form then gives the value or reports the fault).
+// list (running the form then gives the value or reports the fault). The
+// commonest path, (CAR X), takes no loop.
 inline const CELL* path_value(const code& c) {
     const CELL* x = plain_leaf_value(*c.part[2]);
-    if (!x) return nullptr;
-    const CELLLIST* node = nullptr;  // after a CDR: the node its list starts at
-    unsigned cdrs = c.path_cdrs;
-    for (int i = c.path_length; i > 0; --i, cdrs >>= 1) {
-        if (!node) {
-            if (x->TAG != SYMTYPE::LST || !x->FIRST) return nullptr;
-            node = x->FIRST;
-        }
-        if (cdrs & 1) {
-            node = node->NEXT;
-            if (!node) return nullptr;
-        } else {
-            x = &node->VALUE;
-            node = nullptr;
-        }
-    }
-    return x;
+    if (!x || x->TAG != SYMTYPE::LST || !x->FIRST) return nullptr;
+    if (c.path_length == 1) return &x->FIRST->VALUE;
+    return path_steps_after_first(c, x->FIRST);
 }
 
 // The value a constant or a bound variable stands for, read in place; null

@@ -19,6 +19,19 @@ inline bool if_test_holds(interp& I, EvalTest eval_test, bool& holds) {
     return true;
 }
 
+// IF once its test is decided, its codes analysed (test, then, else): a tail
+// call of the branch. The two branches are two jumps, so that a test the
+// processor guesses wrong is found out at the test itself, not only once the
+// chosen branch's routine has been read.
+inline void if_branch(interp& I, const code* const* codes, bool holds, CELL& result) {
+    if (holds) {
+        const code& then = *codes[1];
+        return then.run(I, then, result);
+    }
+    const code& otherwise = *codes[2];
+    otherwise.run(I, otherwise, result);
+}
+
 // IF with its test, then and else forms analysed as codes[0..2] (null:
 // evaluated as written). In line, so that an analysed IF costs no call.
 inline void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& result) {
@@ -30,8 +43,7 @@ inline void if_of(interp& I, CELLLIST* args, const code* const* codes, CELL& res
     const code& test = *codes[0];
     bool holds;
     if (!if_test_holds(I, [&](CELL& value) { test.run(I, test, value); }, holds)) return;
-    const code& branch = *codes[holds ? 1 : 2];
-    branch.run(I, branch, result);
+    if_branch(I, codes, holds, result);
 }
 
 // IF once its test is decided: runs the form after the test when it holds,
