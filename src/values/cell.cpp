@@ -111,9 +111,35 @@ node_blocks& blocks() {
 
 thread_local CELLLIST* free_list = nullptr;
 
+// Chains of a few nodes freed whole, such as a LIST's or a macro
+// expansion's, kept as they were linked, by their length: a list of that
+// length takes one in a single step, without walking the free list node by
+// node. Every node is reset (a NULL value, a count of 1); the last one's
+// NEXT is null, and the first one's value links to the next chain of the
+// same length.
+constexpr size_t longest_kept_chain = 8;
+thread_local CELLLIST* chains[longest_kept_chain + 1] = {};
+
+inline CELLLIST* next_chain(const CELLLIST* head) { return head->VALUE.FIRST; }
+
+// Hands every kept chain back to the free list: taken when it runs empty.
+[[gnu::noinline]] void return_chains() {
+    for (size_t len = 2; len <= longest_kept_chain; ++len) {
+        while (CELLLIST* head = chains[len]) {
+            chains[len] = next_chain(head);
+            head->VALUE.bits = 0;
+            CELLLIST* last = head;
+            while (last->NEXT) last = last->NEXT;
+            last->NEXT = free_list;
+            free_list = head;
+        }
+    }
+}
+
 struct pool_owner {
     bool armed = false;
     ~pool_owner() {
+        return_chains();
         if (!free_list) return;
         CELLLIST* last = free_list;
         while (last->NEXT) last = last->NEXT;
@@ -129,6 +155,11 @@ thread_local pool_owner owner;
 // Refills the empty free list and returns a node of it.
 [[gnu::noinline]] CELLLIST* grow_pool() {
     owner.armed = true;  // registers the hand-over at the thread's end
+    return_chains();
+    if (CELLLIST* n = free_list) {
+        free_list = n->NEXT;
+        return n;
+    }
     node_blocks& b = blocks();
     std::lock_guard<std::mutex> hold(b.lock);
     if (!b.spare) {
@@ -154,6 +185,13 @@ CELLLIST* new_node(CELL&& value, CELLLIST* next) {
 }
 
 CELLLIST* new_nodes(size_t n) {
+    if (n <= longest_kept_chain && chains[n]) {
+        CELLLIST* head = chains[n];
+        chains[n] = next_chain(head);
+        head->VALUE.bits = 0;
+        count_alloc(n * sizeof(CELLLIST));
+        return head;
+    }
     // Taken off the free list in one walk, each still reset: a free node
     // holds a NULL value and a count of 1.
     CELLLIST* head = nullptr;
@@ -182,14 +220,27 @@ void free_nodes(CELLLIST* n) {
     releasing = true;
     if (!owner.armed) owner.armed = true;  // nodes made on another thread end up in this one's pool
     for (;;) {
+        // The nodes whose count falls to 0 are a chain from n, freed in
+        // place: each is reset, and the chain is kept whole.
+        CELLLIST* first = n;
+        CELLLIST* last = n;
         size_t freed = 0;
         while (n) {
             CELLLIST* next = n->NEXT;
             n->~CELLLIST();
+            new (&n->VALUE) CELL();
+            n->refs() = 1;
             ++freed;
-            n->NEXT = free_list;
-            free_list = n;
+            last = n;
             n = (next && --next->refs() == 0) ? next : nullptr;
+        }
+        if (freed >= 2 && freed <= longest_kept_chain) {
+            last->NEXT = nullptr;
+            first->VALUE.FIRST = chains[freed];
+            chains[freed] = first;
+        } else if (freed) {
+            last->NEXT = free_list;
+            free_list = first;
         }
         count_free(freed * sizeof(CELLLIST));
         if (deferred.empty()) break;

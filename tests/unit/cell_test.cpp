@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
@@ -50,6 +51,53 @@ TEST(Cells, ListsShareNodesAndAreFreedIteratively) {
     nested.clear();
     flat.clear();
     EXPECT_EQ(copy.FIRST->refs(), 1u);
+}
+
+// A chain of a few nodes freed whole is kept whole, reset, and handed out
+// again whole to a list of its length; a tail that something else holds is
+// cut off first, left as it was. Kept chains go back to the free list before
+// a block is taken.
+TEST(Cells, FreedChainsAreReusedWholeAndCutAtASharedTail) {
+    auto three = [] {
+        CELLLIST* head = new_nodes(3);
+        int16_t v = 1;
+        for (CELLLIST* n = head; n; n = n->NEXT) n->VALUE = CELL::fixnum(v++);
+        return head;
+    };
+    CELLLIST* head = three();
+    CELLLIST* tail = head->NEXT->NEXT;
+    retain(tail);  // the tail is shared
+    CELLLIST* first = head;
+    release(head);  // frees the first two
+    EXPECT_EQ(tail->refs(), 1u);
+    EXPECT_EQ(tail->VALUE.INTVAL, 3);
+
+    CELLLIST* again = new_nodes(2);
+    EXPECT_EQ(again, first);
+    for (CELLLIST* n = again; n; n = n->NEXT) {
+        EXPECT_EQ(n->VALUE.TAG, SYMTYPE::NULL_T);
+        EXPECT_EQ(n->VALUE.bits, 0u);
+        EXPECT_EQ(n->refs(), 1u);
+    }
+    ASSERT_NE(again->NEXT, nullptr);
+    EXPECT_EQ(again->NEXT->NEXT, nullptr);
+    release(again);
+    release(tail);
+
+    // Four nodes kept as a chain: drawing single nodes until the free list
+    // runs dry reaches them, not a fresh block.
+    CELLLIST* kept = new_nodes(4);
+    std::vector<CELLLIST*> four;
+    for (CELLLIST* n = kept; n; n = n->NEXT) four.push_back(n);
+    release(kept);
+    std::vector<CELLLIST*> drawn;
+    bool reached = false;
+    for (size_t i = 0; i < (size_t{1} << 24) && !reached; ++i) {
+        drawn.push_back(new_node(CELL::fixnum(0)));
+        reached = std::find(four.begin(), four.end(), drawn.back()) != four.end();
+    }
+    for (CELLLIST* n : drawn) release(n);
+    EXPECT_TRUE(reached);
 }
 
 TEST(Cells, WritingANodesValueLeavesItsCountAlone) {
