@@ -73,7 +73,9 @@ inline void operands::eval(interp& I, CELL& result) const {
     if (codes_) {
         if (halted(I)) return;
         const code& c = **codes_;
-        if (const CELL* v = leaf_value(c)) result = *v;  // read in place
+        // A constant or a variable is read in place; anything else, a path
+        // too, runs: this stays small enough to be in line in its callers.
+        if (const CELL* v = constant_or_variable_value(c)) result = *v;
         else c.run(I, c, result);
     } else {
         eval_quick(I, forms_, result);
