@@ -200,20 +200,20 @@ void run_cons(interp& I, const code& c, CELL& result) {
     cons_of(I, x, *y, result);
 }
 
-bool is_leaf(const code& c) {
-    return c.kind == code_kind::constant || c.kind == code_kind::variable || c.kind == code_kind::path;
-}
+// A constant or a variable: where a path starts.
+bool is_root_leaf(const code& c) { return c.kind == code_kind::constant || c.kind == code_kind::variable; }
+
+bool is_leaf(const code& c) { return is_root_leaf(c) || c.kind == code_kind::path; }
 
 template <OPCODES op>
 code_run arith_run(const code& a, const code& b) {
     const bool b_fixnum = b.kind == code_kind::constant && b.value.TAG == SYMTYPE::FIXNUM;
     const bool a_fixnum = a.kind == code_kind::constant && a.value.TAG == SYMTYPE::FIXNUM;
     if (a.kind == code_kind::variable && b_fixnum) return run_arith_variable_fixnum<op>;
-    if (a_fixnum && b.kind != code_kind::constant && b.kind != code_kind::variable) return run_arith_fixnum_form<op>;
+    if (a_fixnum && !is_root_leaf(b)) return run_arith_fixnum_form<op>;
     if (!is_leaf(a) || !is_leaf(b)) return arith_general<op>;
     return run_arith<op>;
 }
-
 
 // EQ of two leaves, or of the TYPE-OF of a leaf and a leaf, decided in place;
 // anything else (an unbound name, a path that meets no list) the general way.
@@ -233,7 +233,7 @@ void run_path(interp& I, const code& c, CELL& result) {
         result = *x;
         return;
     }
-    if (c.part[0]->kind == code_kind::constant || c.part[0]->kind == code_kind::variable)
+    if (is_root_leaf(*c.part[0]))
         part_of_leaf_failed<car_of>(I, c, result);
     else
         run_part<car_of>(I, c, result);
@@ -306,7 +306,7 @@ bool specialise_part(code& c) {
     else c.run = op == OPCODES::CAR ? run_part<car_of> : run_part<cdr_of>;
     // A step more from a constant or a variable: a CAR at the end of the
     // steps is a path, read in place.
-    const bool from_leaf = a.kind == code_kind::constant || a.kind == code_kind::variable;
+    const bool from_leaf = is_root_leaf(a);
     if (!from_leaf && (a.path_length == 0 || a.path_length >= 8)) return true;
     c.part[2] = from_leaf ? &a : a.part[2];
     c.path_length = from_leaf ? 1 : a.path_length + 1;
