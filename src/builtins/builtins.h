@@ -34,6 +34,8 @@ void CAR(interp& I, operands args, CELL& result);
 void CDR(interp& I, operands args, CELL& result);
 void CONS(interp& I, operands args, CELL& result);
 void MAKE_LIST(interp& I, operands args, CELL& result);
+// LIST of its n operands.
+void list_of(interp& I, operands args, size_t n, CELL& result);
 // CAR, CDR and CONS of operands already evaluated; they report what is not a
 // list. x of cons_of is moved into the new node; result may be x or y.
 [[gnu::cold]] void car_needs_list(interp& I);

@@ -52,10 +52,8 @@ void CONS(interp& I, operands args, CELL& result) {
     if (y) cons_of(I, x, *y, result);
 }
 
-void MAKE_LIST(interp& I, operands args, CELL& result) {
+void list_of(interp& I, operands args, size_t n, CELL& result) {
     // Each value is evaluated straight into its node of a chain made at once.
-    size_t n = 0;
-    for (operands p = args; p; p = p.rest()) ++n;
     CELLLIST* head = n ? new_nodes(n) : nullptr;
     CELLLIST* node = head;
     for (operands p = args; p; p = p.rest(), node = node->NEXT) {
@@ -65,6 +63,12 @@ void MAKE_LIST(interp& I, operands args, CELL& result) {
         }
     }
     result = CELL::list_adopt(head);
+}
+
+void MAKE_LIST(interp& I, operands args, CELL& result) {
+    size_t n = 0;
+    for (operands p = args; p; p = p.rest()) ++n;
+    list_of(I, args, n, result);
 }
 
 }  // namespace tarvo

@@ -175,6 +175,11 @@ void run_part_of_leaf(interp& I, const code& c, CELL& result) {
 
 // CONS empties the cell only where it fails: nothing reads the caller's cell
 // before, and a CONS that succeeds overwrites it.
+void run_list(interp& I, const code& c, CELL& result) {
+    if (stack_exhausted(I)) return;
+    list_of(I, operands(c.node->VALUE.FIRST->NEXT, c.args.data()), static_cast<size_t>(c.count), result);
+}
+
 void run_cons(interp& I, const code& c, CELL& result) {
     const code& a = *c.part[0];
     CELL x;
@@ -332,6 +337,13 @@ bool specialise_cons(code& c) {
     c.part[0] = c.args[0];
     c.part[1] = c.args[1];
     c.run = run_cons;
+    return true;
+}
+
+// LIST knows its number of operands from the analysis.
+bool specialise_list(code& c) {
+    c.count = static_cast<int>(c.args.size());
+    c.run = run_list;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,14 @@ public:
         return true;
     }
     bool write_line_end() { return write("\r\n"); }
+    // The free end of the buffer, for a writer that fills it in place and
+    // then commits what it wrote there; empty where writes take the slow way
+    // (not open for writing, or failed).
+    std::span<char> room() {
+        if (fd_ < 0 || !writing_ || error_) return {};
+        return {buf_.get() + waiting_, buffer_size - waiting_};
+    }
+    void commit(size_t n) { waiting_ += n; }
     bool flush();  // false when the buffered data could not be written
 
     // Both are open on one file, under whatever names.

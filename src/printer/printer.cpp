@@ -69,7 +69,7 @@ struct string_sink {
 };
 
 template <typename Sink>
-void append_atom(Sink& out, const CELL& c) {
+[[gnu::noinline]] void append_other_atom(Sink& out, const CELL& c) {
     switch (c.TAG) {
     case SYMTYPE::FIXNUM: out.add(integer_text(c.INTVAL).view()); break;
     case SYMTYPE::CHAR: out.add("#\\"); out.add(static_cast<char>(c.CHARVAL)); break;
@@ -97,6 +97,13 @@ void append_atom(Sink& out, const CELL& c) {
     case SYMTYPE::FILE_T: out.add(c.TEXT->view()); break;
     default: break;  // NULL, STRUCT and ARRAY print as nothing
     }
+}
+
+// The commonest atom, a FIXNUM, is written in line.
+template <typename Sink>
+void append_atom(Sink& out, const CELL& c) {
+    if (c.TAG == SYMTYPE::FIXNUM) out.add(integer_text(c.INTVAL).view());
+    else append_other_atom(out, c);
 }
 
 // The lists being printed, innermost last. Any depth of nesting prints; the
@@ -180,15 +187,31 @@ std::string printed_form(const CELL& c) {
 
 void print_into(gathered_output& out, const CELL& c) { print_to(out, c); }
 
-void gathered_output::hand_on() {
-    if (size_ > 0) put_text(I_, std::string_view(text_, size_));
-    size_ = 0;
+void gathered_output::aim() {
+    file_ = nullptr;
+    at_ = text_;
+    room_ = sizeof text_;
+    if (I_.OUTPUTFILE == 0) return;
+    text_file& f = I_.FILES[I_.OUTPUTFILE].FILEVAR;
+    std::span<char> free = f.room();
+    // Too little room: gathered here, and the stream writes its buffer out
+    // when it is handed on.
+    if (free.size() < sizeof text_) return;
+    file_ = &f;
+    at_ = free.data();
+    room_ = free.size();
 }
+
+void gathered_output::put_gathered() { put_text(I_, std::string_view(text_, size_)); }
 
 void gathered_output::add_long(std::string_view s) {
     hand_on();
-    if (s.size() > sizeof text_) put_text(I_, s);
-    else add(s);
+    if (s.size() > room_) {
+        put_text(I_, s);
+        aim();  // the stream's free end has moved
+    } else {
+        add(s);
+    }
 }
 
 namespace {

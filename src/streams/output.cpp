@@ -56,15 +56,16 @@ void EVAL_WRITE(interp& I, operands args, CELL& result) {
             EXPECTED(I, "Function WRITE: File id");
             ok = false;
         } else {
-            CELL stream;
-            keyword.rest().eval(I, stream);
-            if (halted(I)) {
+            // The last operand: its value is read in place.
+            CELL scratch;
+            const CELL* stream = keyword.rest().value(I, scratch);
+            if (!stream) {
                 ok = false;
-            } else if (stream.TAG != SYMTYPE::FILE_T) {
+            } else if (stream->TAG != SYMTYPE::FILE_T) {
                 EXPECTED(I, "Function WRITE: File id");
                 ok = false;
             } else {
-                slot = usable_stream(I, stream, DIRECTION_T::OUTPUT);
+                slot = usable_stream(I, *stream, DIRECTION_T::OUTPUT);
                 ok = slot != 0;
             }
         }
@@ -74,7 +75,6 @@ void EVAL_WRITE(interp& I, operands args, CELL& result) {
         gathered_output out(I);
         print_into(out, value);
         out.add(line_end);
-        out.hand_on();
     }
     result = CELL::truth(true);
 }
@@ -97,14 +97,15 @@ void WRITELINE(interp& I, operands args, CELL& result) {
         I.con.write(line_end);
         return;
     }
-    CELL stream;
-    args.rest().eval(I, stream);
-    if (halted(I)) return;
-    if (stream.TAG != SYMTYPE::FILE_T) {
+    // The last operand: its value is read in place.
+    CELL scratch;
+    const CELL* stream = args.rest().value(I, scratch);
+    if (!stream) return;
+    if (stream->TAG != SYMTYPE::FILE_T) {
         EXPECTED(I, "File identifier");
         return;
     }
-    int16_t slot = usable_stream(I, stream, DIRECTION_T::OUTPUT);
+    int16_t slot = usable_stream(I, *stream, DIRECTION_T::OUTPUT);
     if (slot == 0) return;
     FILEENTRY& f = I.FILES[slot];
     if (!f.FILEVAR.write(text.name()) || !f.FILEVAR.write_line_end())

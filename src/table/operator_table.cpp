@@ -96,7 +96,7 @@ constexpr coded_entry entries[] = {
     {OPCODES::CDR, evaluating(CDR, specialise_part<OPCODES::CDR>)},
     {OPCODES::CONS, evaluating(CONS, specialise_cons)},
     {OPCODES::EVAL, evaluating(FUNC_EVAL)},
-    {OPCODES::LIST, evaluating(MAKE_LIST)},
+    {OPCODES::LIST, evaluating(MAKE_LIST, specialise_list)},
     {OPCODES::LET, reading<LET>()},
     {OPCODES::LET_STAR, reading<LET_STAR>()},
     {OPCODES::NUM_EQ, evaluating(relation<OPCODES::NUM_EQ>, specialise_relation<OPCODES::NUM_EQ>)},

@@ -113,5 +113,23 @@ TEST_F(streams_session, ClosedAndFailedSlotsKeepTheirNames) {
     EXPECT_EQ(end.slots[4].stream, "STREAM04");
 }
 
+// Lines of every length from a few bytes to over 1,000, so that the stream's
+// buffer fills in the middle of a number, of a line and of a long piece alike.
+TEST_F(streams_session, OutputThatFillsTheStreamBufferArrivesWholeAndInOrder) {
+    run("(SETQ S (OPEN \"out.txt\" :DIRECTION :OUTPUT))\n(SETQ L NIL)\n"
+        "(DOTIMES (I 400) (SETQ L (CONS I L)) (WRITE L :STREAM S) "
+        "(EVAL (LIST 'FORMAT S \"n ~D ~A.\" I \"x\")) (WRITE-LINE \"--\" S))\n(CLOSE S)\n");
+    std::string want, list;
+    for (int i = 0; i < 400; ++i) {
+        list = i == 0 ? "0" : std::to_string(i) + " " + list;
+        want += "(" + list + ")\r\n" + "n " + std::to_string(i) + " \"x\".\r\n--\r\n";
+    }
+    std::ifstream in("out.txt", std::ios::binary);
+    std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(want.size(), size_t{3} << 16);
+    EXPECT_EQ(got.size(), want.size());
+    EXPECT_TRUE(got == want) << shown_;
+}
+
 }  // namespace
 }  // namespace tarvo
