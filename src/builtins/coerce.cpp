@@ -1,4 +1,5 @@
 // COERCE: a value to another type named by a symbol.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -117,15 +118,21 @@ void COERCE(interp& I, operands args, CELL& result) {
     args.rest().eval(I, type);
     if (halted(I)) return;
     // A quoted keyword such as 'LIST is a symbol too; it names no type.
-    std::string_view name;
-    if (type.TAG == SYMTYPE::ID) name = type.SYM->name->view();
-    else if (type.TAG == SYMTYPE::OP) name = keyword(type.OPCODE);
-    else {
+    SYMTYPE target;
+    bool named;
+    if (type.TAG == SYMTYPE::ID) {
+        // Names are interned: the type names' symbols are found by address.
+        const auto& names = I.type_symbols;
+        const auto at = std::find(names.begin(), names.end(), type.SYM);
+        named = at != names.end();
+        if (named) target = static_cast<SYMTYPE>(at - names.begin());
+    } else if (type.TAG == SYMTYPE::OP) {
+        named = GETTYPE(keyword(type.OPCODE), target);
+    } else {
         EXPECTED(I, "Function COERCE: type identifier");
         return;
     }
-    SYMTYPE target;
-    if (!GETTYPE(name, target)) {
+    if (!named) {
         ERROR(I, "Invalid type");
         return;
     }

@@ -6,9 +6,10 @@
 
 namespace tarvo {
 
-std::array<symbol*, type_count> make_type_of_symbols(symbol_table& symbols) {
+std::array<symbol*, type_count> make_type_symbols(symbol_table& symbols,
+                                                  const std::array<std::string_view, type_count>& names) {
     std::array<symbol*, type_count> syms;
-    for (size_t i = 0; i < syms.size(); ++i) syms[i] = symbols.intern(type_of_names[i]);
+    for (size_t i = 0; i < syms.size(); ++i) syms[i] = symbols.intern(names[i]);
     return syms;
 }
 

@@ -15,6 +15,7 @@
 #include "values/cell.h"
 #include "values/file_slots.h"
 #include "values/symbols.h"
+#include "values/tables.h"
 
 namespace tarvo {
 
@@ -56,8 +57,9 @@ struct where_record {
     bool shown = false;
 };
 
-// The symbols TYPE-OF answers with, indexed by type.
-std::array<symbol*, type_count> make_type_of_symbols(symbol_table& symbols);
+// The symbols of a table of names, one per type, indexed by type.
+std::array<symbol*, type_count> make_type_symbols(symbol_table& symbols,
+                                                  const std::array<std::string_view, type_count>& names);
 
 // At most this many unfinished lists of one form report their missing ")".
 constexpr int max_list_end_reports = 16;
@@ -147,7 +149,9 @@ struct interp {
     symbol* sym_rest = symbols.intern("&REST");
     symbol* sym_anonym = symbols.intern("ANONYM:");
     symbol* sym_stream = symbols.intern(":STREAM");
-    const std::array<symbol*, type_count> type_of_symbols = make_type_of_symbols(symbols);
+    // The names TYPE-OF answers with, and the names COERCE reads, by type.
+    const std::array<symbol*, type_count> type_of_symbols = make_type_symbols(symbols, type_of_names);
+    const std::array<symbol*, type_count> type_symbols = make_type_symbols(symbols, TYPENAMES);
 };
 
 // True once an error was reported or a THROW is unwinding: a form then
