@@ -83,6 +83,13 @@ inline void operands::eval(interp& I, CELL& result) const {
 }
 
 inline bool operands::evaluated(interp& I, CELL& result) const {
+    // Reading a constant or a variable cannot fail: no test after it.
+    if (codes_ && !halted(I)) {
+        if (const CELL* v = constant_or_variable_value(**codes_)) {
+            result = *v;
+            return true;
+        }
+    }
     eval(I, result);
     if (halted(I)) [[unlikely]] {
         failed_form(I, form());

@@ -211,14 +211,22 @@ CELLLIST* new_nodes(size_t n) {
 // list nor a deeply nested one can exhaust the stack.
 thread_local bool releasing = false;
 thread_local std::vector<CELLLIST*> deferred;
+// Plain flags beside the two objects above, which the compiler must check for
+// construction at each use: the common free touches neither of them.
+thread_local bool any_deferred = false;
+thread_local bool owner_armed = false;
 
 void free_nodes(CELLLIST* n) {
     if (releasing) {  // reached from a VALUE being destroyed below
         deferred.push_back(n);
+        any_deferred = true;
         return;
     }
     releasing = true;
-    if (!owner.armed) owner.armed = true;  // nodes made on another thread end up in this one's pool
+    if (!owner_armed) [[unlikely]] {  // nodes made on another thread end up in this one's pool
+        owner.armed = true;
+        owner_armed = true;
+    }
     for (;;) {
         // The nodes whose count falls to 0 are a chain from n, freed in
         // place: each is reset, and the chain is kept whole.
@@ -243,9 +251,10 @@ void free_nodes(CELLLIST* n) {
             free_list = first;
         }
         count_free(freed * sizeof(CELLLIST));
-        if (deferred.empty()) break;
+        if (!any_deferred) break;
         n = deferred.back();
         deferred.pop_back();
+        any_deferred = !deferred.empty();
     }
     releasing = false;
     // The bound is whole again once use falls clearly below it: a use that
