@@ -40,25 +40,6 @@ std::string format_float(double x) {
     return out;
 }
 
-integer_text::integer_text(int16_t n) {
-    // Digits from the right end of the buffer leftwards, two at a time.
-    static constexpr char pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    size_t at = sizeof digits_;
-    unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    while (u >= 10) {
-        const unsigned pair = (u % 100) * 2;
-        u /= 100;
-        digits_[--at] = pairs[pair + 1];
-        digits_[--at] = pairs[pair];
-    }
-    if (u != 0 || at == sizeof digits_) digits_[--at] = static_cast<char>('0' + u);
-    if (n < 0) digits_[--at] = '-';
-    start_ = at;
-}
-
 namespace {
 
 // The printed form goes to a std::string or to gathered output alike.
@@ -66,21 +47,25 @@ struct string_sink {
     std::string& text;
     void add(std::string_view s) { text += s; }
     void add(char c) { text.push_back(c); }
+    void add_fixnum(int16_t n) {
+        char digits[longest_fixnum];
+        text.append(digits, write_fixnum(digits, n));
+    }
 };
 
 template <typename Sink>
 [[gnu::noinline]] void append_other_atom(Sink& out, const CELL& c) {
     switch (c.TAG) {
-    case SYMTYPE::FIXNUM: out.add(integer_text(c.INTVAL).view()); break;
+    case SYMTYPE::FIXNUM: out.add_fixnum(c.INTVAL); break;
     case SYMTYPE::CHAR: out.add("#\\"); out.add(static_cast<char>(c.CHARVAL)); break;
     case SYMTYPE::ID: out.add(c.SYM->name->view()); break;
     case SYMTYPE::OP: out.add(keyword(c.OPCODE)); break;
     case SYMTYPE::SPEC: out.add(c.BOOLVAL ? "T" : "NIL"); break;
     case SYMTYPE::FLOAT: out.add(format_float(c.FLOATVAL)); break;
     case SYMTYPE::RATIO:
-        out.add(integer_text(c.NUMER()).view());
+        out.add_fixnum(c.NUMER());
         out.add('/');
-        out.add(integer_text(c.DENOM()).view());
+        out.add_fixnum(c.DENOM());
         break;
     case SYMTYPE::STRING: {
         // Printed as one counted string: a long string loses its closing quote.
@@ -102,7 +87,7 @@ template <typename Sink>
 // The commonest atom, a FIXNUM, is written in line.
 template <typename Sink>
 void append_atom(Sink& out, const CELL& c) {
-    if (c.TAG == SYMTYPE::FIXNUM) out.add(integer_text(c.INTVAL).view());
+    if (c.TAG == SYMTYPE::FIXNUM) out.add_fixnum(c.INTVAL);
     else append_other_atom(out, c);
 }
 

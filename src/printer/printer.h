@@ -23,6 +23,35 @@ bool write_current(interp& I, std::string_view s);
 // The printed form as a string, the same characters PRINT writes.
 std::string printed_form(const CELL& c);
 
+// The longest FIXNUM in decimal: -32768.
+constexpr size_t longest_fixnum = 6;
+// Writes a 16-bit integer in decimal, as a FIXNUM prints, at to (room for
+// longest_fixnum) and returns its length.
+inline size_t write_fixnum(char* to, int16_t n) {
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    const size_t len = (n < 0) + (u < 10 ? 1 : u < 100 ? 2 : u < 1000 ? 3 : u < 10000 ? 4 : 5);
+    // From the right end leftwards, two digits at a time.
+    char* p = to + len;
+    while (u >= 100) {
+        const unsigned pair = (u % 100) * 2;
+        u /= 100;
+        *--p = pairs[pair + 1];
+        *--p = pairs[pair];
+    }
+    if (u >= 10) {
+        *--p = pairs[u * 2 + 1];
+        *--p = pairs[u * 2];
+    } else {
+        *--p = static_cast<char>('0' + u);
+    }
+    if (n < 0) *--p = '-';
+    return len;
+}
+
 // Output gathered and handed to the current output in pieces, rather than
 // one write per atom, directive or stretch of text. A stream that is open and
 // sound is written in place, at the free end of its own buffer; the screen,
@@ -45,6 +74,12 @@ public:
         if (size_ == room_) [[unlikely]]
             hand_on();
         at_[size_++] = c;
+    }
+    // A FIXNUM's digits, written where they go.
+    void add_fixnum(int16_t n) {
+        if (room_ - size_ < longest_fixnum) [[unlikely]]
+            hand_on();
+        size_ += write_fixnum(at_ + size_, n);
     }
     void hand_on() {
         pass_on();
@@ -75,16 +110,6 @@ private:
 
 // Adds the printed form of c to out.
 void print_into(gathered_output& out, const CELL& c);
-// A 16-bit integer in decimal, as a FIXNUM prints, made without an allocation.
-class integer_text {
-public:
-    explicit integer_text(int16_t n);
-    std::string_view view() const { return {digits_ + start_, sizeof digits_ - start_}; }
-
-private:
-    char digits_[8];
-    size_t start_;
-};
 // A double in the 23-character form: sign position, 16 digits, 3-digit exponent.
 std::string format_float(double x);
 

@@ -25,7 +25,7 @@ void write_directive(gathered_output& out, uint8_t directive, const CELL& arg) {
         break;
     case 'D':
         if (arg.TAG == SYMTYPE::FIXNUM) {
-            out.add(integer_text(arg.INTVAL).view());
+            out.add_fixnum(arg.INTVAL);
             return;
         }
         break;

@@ -450,5 +450,18 @@ TEST(Differential, RandomArithmeticAndComparisonsMatchTheModel) {
     EXPECT_GT(fixnums, 100);
 }
 
+// Every FIXNUM prints as the library writes it in decimal, into a printed
+// list and into gathered output alike.
+TEST(Numbers, EveryFixnumPrintsInDecimal) {
+    for (int v = -32768; v <= 32767; ++v) {
+        char digits[longest_fixnum + 2] = "##";
+        const size_t len = write_fixnum(digits + 1, static_cast<int16_t>(v));
+        ASSERT_EQ(std::string(digits + 1, len), std::to_string(v)) << v;
+        ASSERT_EQ(digits[0], '#') << v;  // nothing written before the digits
+    }
+    EXPECT_EQ(printed_form(CELL::fixnum(-32768)), "-32768");
+    EXPECT_EQ(printed_form(CELL::ratio(-7, 3)), "-7/3");
+}
+
 }  // namespace
 }  // namespace tarvo
