@@ -136,6 +136,10 @@ void COERCE(interp& I, operands args, CELL& result) {
         ERROR(I, "Invalid type");
         return;
     }
+    coerce_to(I, x, target, result);
+}
+
+void coerce_to(interp& I, const CELL& x, SYMTYPE target, CELL& result) {
     switch (target) {
     case SYMTYPE::FIXNUM: X_TO_INT(I, x, result); return;
     case SYMTYPE::CHAR: INT_TO_CHAR(I, x, result); return;

@@ -1,6 +1,7 @@
 #include "builtins/specialised.h"
 
 #include "builtins/builtins.h"
+#include "builtins/convert.h"
 #include "eval/eval.h"
 #include "eval/where.h"
 #include "values/fixnum_rules.h"
@@ -147,6 +148,13 @@ void run_eq(interp& I, const code& c, CELL& result) {
 void run_type_of(interp& I, const code& c, CELL& result) {
     CELL scratch;
     if (const CELL* x = operand_value(I, *c.part[0], scratch)) result = CELL::id(type_name(I, x->TAG));
+}
+
+// COERCE to a type named by a quoted constant: its operand read in place,
+// since nothing runs after it.
+void run_coerce(interp& I, const code& c, CELL& result) {
+    CELL scratch;
+    if (const CELL* x = operand_value(I, *c.part[0], scratch)) coerce_to(I, *x, static_cast<SYMTYPE>(c.fixnum), result);
 }
 
 // CAR and CDR of a form to be run.
@@ -329,6 +337,25 @@ bool specialise_type_of(code& c) {
     if (c.args.empty()) return false;
     c.part[0] = c.args[0];
     c.run = run_type_of;
+    return true;
+}
+
+// The type is found once, when the call is analysed; a name that is no type,
+// or a type COERCE cannot make, is left to the general way and its message.
+// Operands past COERCE's two are never evaluated.
+bool specialise_coerce(code& c) {
+    if (c.args.size() < 2 || c.args[1]->kind != code_kind::constant) return false;
+    const CELL& type = c.args[1]->value;
+    SYMTYPE target;
+    if (type.TAG != SYMTYPE::ID || !GETTYPE(type.SYM->name->view(), target)) return false;
+    switch (target) {
+    case SYMTYPE::FIXNUM: case SYMTYPE::CHAR: case SYMTYPE::LST: case SYMTYPE::FLOAT:
+    case SYMTYPE::RATIO: case SYMTYPE::STRING: break;
+    default: return false;
+    }
+    c.part[0] = c.args[0];
+    c.fixnum = static_cast<int16_t>(target);
+    c.run = run_coerce;
     return true;
 }
 

@@ -1,4 +1,4 @@
-// The routines that arithmetic, the comparisons, EQ, CAR, CDR, CONS, LIST and TYPE-OF
+// The routines that arithmetic, the comparisons, EQ, CAR, CDR, CONS, LIST, TYPE-OF and COERCE
 // choose for the commonest shapes of their calls when a call is analysed:
 // two FIXNUM leaves read in place, (- N 1), (+ 1 (F X)), an operand read
 // where it stands. Each works by the operator's own rules and hands every
@@ -11,7 +11,7 @@
 
 namespace tarvo {
 
-// For + - * (op), the comparisons, EQ, CAR and CDR, CONS, LIST and TYPE-OF: registered with
+// For + - * (op), the comparisons, EQ, CAR and CDR, CONS, LIST, TYPE-OF and COERCE: registered with
 // each operator in the operator table.
 template <OPCODES op>
 bool specialise_arith(code& c);
@@ -22,6 +22,7 @@ template <OPCODES op>
 bool specialise_part(code& c);
 bool specialise_cons(code& c);
 bool specialise_list(code& c);
+bool specialise_coerce(code& c);
 bool specialise_type_of(code& c);
 
 }  // namespace tarvo

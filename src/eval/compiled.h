@@ -64,7 +64,7 @@ struct code {
     int count = 0;             // a call's number of arguments
     analysed_call call = nullptr;  // the call routine for that number
     handler op = nullptr;      // an operator call: the operator's implementation
-    int16_t fixnum = 0;        // a comparison with a FIXNUM constant: the constant
+    int16_t fixnum = 0;        // a comparison with a FIXNUM constant: the constant; COERCE: the type
     int32_t offset = 0;        // a variable_offset: what is added to the variable
     CELLLIST* node = nullptr;  // the form as written (held by the body)
     CELL value;                // a constant's value

@@ -117,7 +117,7 @@ constexpr coded_entry entries[] = {
     {OPCODES::SIN, evaluating(DO_SIN)},
     {OPCODES::COS, evaluating(DO_COS)},
     {OPCODES::HELP, reading<DO_HELP>()},
-    {OPCODES::COERCE, evaluating(COERCE)},
+    {OPCODES::COERCE, evaluating(COERCE, specialise_coerce)},
     {OPCODES::OPEN, reading<OPENFILE>()},
     {OPCODES::CLOSE, reading<CLOSEFILE>()},
     {OPCODES::SYMBOL_NAME, evaluating(SPELLING)},

@@ -221,7 +221,7 @@ TEST(AnalysedBodies, ComparisonTestsDecideAsTheGeneralWay) {
 // (or on the TYPE-OF of one) are decided in place, in IF and in COND. Over
 // lists of every shape they meet (too short, nested, not a list at all, an
 // unbound name at the root), each must give what the steps give one by one.
-TEST(AnalysedBodies, PathsAndEqTestsDecideAsTheGeneralWay) {
+TEST(AnalysedBodies, PathsEqTestsAndCoercionsDecideAsTheGeneralWay) {
     const char* const forms[] = {
         "(CAR N)", "(CAR (CDR N))", "(CAR (CAR N))", "(CAR (CDR (CAR N)))", "(CAR (CAR (CDR N)))",
         "(CAR (CDR (CDR (CDR (CDR (CDR (CDR (CDR N))))))))",           // eight steps
@@ -233,6 +233,9 @@ TEST(AnalysedBodies, PathsAndEqTestsDecideAsTheGeneralWay) {
         "(IF (EQ (TYPE-OF N) 'FIXNUM) 10 20)", "(IF (< (CAR N) (CAR (CDR N))) 10 20)",
         "(COND ((EQ (TYPE-OF N) 'FIXNUM) 1) ((EQ (CAR N) 'A) 2) ((< (CAR (CDR N)) M) 3) ((CAR N)) (T 4))",
         "(COND ((EQ N M) 1) (M))",
+        "(COERCE N 'LST)", "(COERCE (CAR N) 'FIXNUM)", "(COERCE M 'CHAR)", "(COERCE M 'RATIO)",
+        "(COERCE M 'FLOAT)", "(COERCE N 'STRING)", "(COERCE (COERCE N 'LST) 'STRING)", "(COERCE M 'NULL)",
+        "(COERCE M 'BOGUS)", "(COERCE M 'FIXNUM 'MORE)",
     };
     const char* const arguments[] = {
         "'(A B C) 'A", "'(1 2 3) 2", "'((A B) (C D)) 'B", "'(A) 'A", "() 2", "5 5", "'A 'A",
