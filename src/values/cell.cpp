@@ -208,25 +208,49 @@ CELLLIST* new_nodes(size_t n) {
 }
 
 // Freeing is iterative over both NEXT and nested lists, so neither a long
-// list nor a deeply nested one can exhaust the stack.
-thread_local bool releasing = false;
-thread_local std::vector<CELLLIST*> deferred;
-// Plain flags beside the two objects above, which the compiler must check for
-// construction at each use: the common free touches neither of them.
-thread_local bool any_deferred = false;
-thread_local bool owner_armed = false;
+// list nor a deeply nested one can exhaust the stack. A nested list whose
+// count falls to 0 waits on a stack of its own: the first few in place
+// here, any more in a vector that only such wide lists ever touch.
+namespace {
+
+thread_local std::vector<CELLLIST*> wide_waiting;  // beyond the first few
+
+class waiting_lists {
+public:
+    void push(CELLLIST* n) {
+        if (held_ < std::size(near_)) [[likely]] {
+            near_[held_++] = n;
+        } else {
+            wide_waiting.push_back(n);
+            ++far_;
+        }
+    }
+    CELLLIST* pop() {
+        if (far_) [[unlikely]] {
+            --far_;
+            CELLLIST* n = wide_waiting.back();
+            wide_waiting.pop_back();
+            return n;
+        }
+        return held_ ? near_[--held_] : nullptr;
+    }
+
+private:
+    CELLLIST* near_[16];
+    size_t held_ = 0;
+    size_t far_ = 0;  // how many of this free's lists wait in wide_waiting
+};
+
+}  // namespace
+
+thread_local bool owner_armed = false;  // a plain flag: no construction check at each free
 
 void free_nodes(CELLLIST* n) {
-    if (releasing) {  // reached from a VALUE being destroyed below
-        deferred.push_back(n);
-        any_deferred = true;
-        return;
-    }
-    releasing = true;
     if (!owner_armed) [[unlikely]] {  // nodes made on another thread end up in this one's pool
         owner.armed = true;
         owner_armed = true;
     }
+    waiting_lists waiting;
     for (;;) {
         // The nodes whose count falls to 0 are a chain from n, freed in
         // place: each is reset, and the chain is kept whole.
@@ -235,8 +259,15 @@ void free_nodes(CELLLIST* n) {
         size_t freed = 0;
         while (n) {
             CELLLIST* next = n->NEXT;
-            n->~CELLLIST();
-            new (&n->VALUE) CELL();
+            CELL& value = n->VALUE;
+            // What the value holds is let go as CELL's drop does, a list
+            // onto the waiting stack rather than through a call back here.
+            if ((1u << static_cast<int>(value.TAG)) & counted_tags) {
+                if (value.TAG != SYMTYPE::LST) release(value.TEXT);
+                else if (CELLLIST* inner = value.FIRST; inner && --inner->refs() == 0) waiting.push(inner);
+            }
+            value.TAG = SYMTYPE::NULL_T;
+            value.bits = 0;
             n->refs() = 1;
             ++freed;
             last = n;
@@ -251,12 +282,9 @@ void free_nodes(CELLLIST* n) {
             free_list = first;
         }
         count_free(freed * sizeof(CELLLIST));
-        if (!any_deferred) break;
-        n = deferred.back();
-        deferred.pop_back();
-        any_deferred = !deferred.empty();
+        n = waiting.pop();
+        if (!n) break;
     }
-    releasing = false;
     // The bound is whole again once use falls clearly below it: a use that
     // dips just under the bound (a form released) would trip it again at
     // the next allocation, before anything could be dropped.

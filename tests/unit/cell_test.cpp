@@ -53,6 +53,40 @@ TEST(Cells, ListsShareNodesAndAreFreedIteratively) {
     EXPECT_EQ(copy.FIRST->refs(), 1u);
 }
 
+// A list of many nested lists, some nested again, some holding strings, one
+// also held from outside: freeing it gives back every byte it alone held,
+// however many lists wait to be freed at once, and leaves the shared one whole.
+TEST(Cells, WideNestedListsAreFreedWhole) {
+    const size_t before = live_value_bytes();
+    CELL shared;
+    {
+        list_builder outer;
+        for (int i = 0; i < 5000; ++i) {
+            list_builder inner;
+            inner.ADDTOLIST(CELL::fixnum(static_cast<int16_t>(i)));
+            inner.ADDTOLIST(CELL::string("text"));
+            if (i % 3 == 0) {
+                list_builder deeper;
+                deeper.ADDTOLIST(CELL::string("deeper"));
+                deeper.ADDTOLIST(CELL::empty_list());
+                inner.ADDTOLIST(deeper.take());
+            }
+            CELL element = inner.take();
+            if (i == 2500) shared = element;
+            outer.ADDTOLIST(std::move(element));
+        }
+        CELL whole = outer.take();
+        EXPECT_GT(live_value_bytes(), before + 5000 * 3 * sizeof(CELLLIST));
+    }
+    ASSERT_EQ(shared.TAG, SYMTYPE::LST);
+    EXPECT_EQ(shared.FIRST->refs(), 1u);
+    EXPECT_EQ(shared.FIRST->VALUE.INTVAL, 2500);
+    EXPECT_EQ(shared.FIRST->NEXT->VALUE.name(), "text");
+    EXPECT_EQ(chain_length(shared.FIRST), 2u);
+    shared.clear();
+    EXPECT_EQ(live_value_bytes(), before);
+}
+
 // A chain of a few nodes freed whole is kept whole, reset, and handed out
 // again whole to a list of its length; a tail that something else holds is
 // cut off first, left as it was. Kept chains go back to the free list before
