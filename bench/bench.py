@@ -274,8 +274,9 @@ def main():
     # The table.
     systems = ["tarvo"] + peers
     lines = []
-    lines.append("| workload | " + " | ".join(systems) + " | fastest interpreting peer / tarvo |")
-    lines.append("|---|" + "---|" * len(systems) + "---|")
+    # The speed targets are set against PicoLisp, so its ratio has a column of its own.
+    lines.append("| workload | " + " | ".join(systems) + " | fastest interpreting peer / tarvo | picolisp / tarvo |")
+    lines.append("|---|" + "---|" * len(systems) + "---|---|")
     for w in [w for w in workloads if w != "memory"]:
         cells = []
         med = {}
@@ -297,7 +298,10 @@ def main():
             ratio = "%.1f MB/s of source" % (results[("load", "size")] / med["tarvo"][0] / 1e6)
         if w == "restart" and "tarvo" in med:
             ratio = "%.1f ms (REFRESH + -c start)" % (med["tarvo"][0] * 1000)
-        lines.append("| %s | %s | %s |" % (w, " | ".join(cells), ratio))
+        against_pico = "n/a"
+        if "tarvo" in med and "picolisp" in med:
+            against_pico = "%.2f" % (med["picolisp"][0] / med["tarvo"][0])
+        lines.append("| %s | %s | %s | %s |" % (w, " | ".join(cells), ratio, against_pico))
     if memory_rows:
         lines.append("")
         lines.append("| memory | tarvo | method |")
