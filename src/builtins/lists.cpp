@@ -56,6 +56,26 @@ void list_of(interp& I, operands args, size_t n, CELL& result) {
     // Each value is evaluated straight into its node of a chain made at once.
     CELLLIST* head = n ? new_nodes(n) : nullptr;
     CELLLIST* node = head;
+    if (const code* const* codes = args.codes(); codes && !halted(I)) {
+        // Analysed operands: a constant or a variable is copied into its
+        // fresh node, and only a form that runs can fail.
+        CELLLIST* form = args.node();
+        for (size_t i = 0; i < n; ++i, node = node->NEXT, form = form->NEXT) {
+            const code& c = *codes[i];
+            if (const CELL* v = constant_or_variable_value(c)) {
+                node->VALUE.fill_empty(*v);
+                continue;
+            }
+            c.run(I, c, node->VALUE);
+            if (halted(I)) [[unlikely]] {
+                failed_form(I, form->VALUE);
+                release(head);
+                return;
+            }
+        }
+        result = CELL::list_adopt(head);
+        return;
+    }
     for (operands p = args; p; p = p.rest(), node = node->NEXT) {
         if (!p.evaluated(I, node->VALUE)) {
             release(head);

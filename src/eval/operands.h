@@ -37,6 +37,8 @@ public:
     inline const CELL* value(interp& I, CELL& scratch) const;
     // The analysed routine of this operand, or null when it is read as written.
     const code* analysed() const { return codes_ ? *codes_ : nullptr; }
+    // The routines of this operand and those after it, or null.
+    const code* const* codes() const { return codes_; }
 
 private:
     CELLLIST* forms_ = nullptr;

@@ -112,6 +112,13 @@ struct CELL {
     }
     // Turns the cell into NULL, dropping what it held.
     void clear() { drop(); TAG = SYMTYPE::NULL_T; bits = 0; }
+    // Copies c into this cell, which holds nothing (a NULL, as a fresh node's
+    // value is): an assignment without the drop.
+    void fill_empty(const CELL& c) {
+        c.hold();
+        TAG = c.TAG;
+        bits = c.bits;
+    }
     // The whole payload of a 16-bit field, written as one store: a store of
     // the field alone, read back soon after as the whole payload (every copy
     // does), cannot be forwarded and stalls the read until it reaches the cache.
