@@ -127,7 +127,7 @@ void COERCE(interp& I, operands args, CELL& result) {
         named = at != names.end();
         if (named) target = static_cast<SYMTYPE>(at - names.begin());
     } else if (type.TAG == SYMTYPE::OP) {
-        named = GETTYPE(keyword(type.OPCODE), target);
+        named = false;  // no keyword is a type name
     } else {
         EXPECTED(I, "Function COERCE: type identifier");
         return;

@@ -181,13 +181,14 @@ void run_part_of_leaf(interp& I, const code& c, CELL& result) {
     part_of_leaf_failed<Of>(I, c, result);
 }
 
-// CONS empties the cell only where it fails: nothing reads the caller's cell
-// before, and a CONS that succeeds overwrites it.
+// LIST with its operand count from the analysis.
 void run_list(interp& I, const code& c, CELL& result) {
     if (stack_exhausted(I)) return;
     list_of(I, operands(c.node->VALUE.FIRST->NEXT, c.args.data()), static_cast<size_t>(c.count), result);
 }
 
+// CONS empties the cell only where it fails: nothing reads the caller's cell
+// before, and a CONS that succeeds overwrites it.
 void run_cons(interp& I, const code& c, CELL& result) {
     const code& a = *c.part[0];
     CELL x;
@@ -340,19 +341,14 @@ bool specialise_type_of(code& c) {
     return true;
 }
 
-// The type is found once, when the call is analysed; a name that is no type,
-// or a type COERCE cannot make, is left to the general way and its message.
-// Operands past COERCE's two are never evaluated.
+// The type is found once, when the call is analysed; a name that is no type
+// is left to the general way and its message (coerce_to reports a type it
+// cannot make). Operands past COERCE's two are never evaluated.
 bool specialise_coerce(code& c) {
     if (c.args.size() < 2 || c.args[1]->kind != code_kind::constant) return false;
     const CELL& type = c.args[1]->value;
     SYMTYPE target;
     if (type.TAG != SYMTYPE::ID || !GETTYPE(type.SYM->name->view(), target)) return false;
-    switch (target) {
-    case SYMTYPE::FIXNUM: case SYMTYPE::CHAR: case SYMTYPE::LST: case SYMTYPE::FLOAT:
-    case SYMTYPE::RATIO: case SYMTYPE::STRING: break;
-    default: return false;
-    }
     c.part[0] = c.args[0];
     c.fixnum = static_cast<int16_t>(target);
     c.run = run_coerce;
